@@ -1,0 +1,42 @@
+// Reading a file whole, and replacing one so that a failure or a crash leaves the old one.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+enum class FileAccess {
+    Ordinary, ///< As the file that is replaced, or as the umask has it.
+    Private,  ///< Mode 0600, for a file that holds passwords.
+};
+
+/// A file that is written beside its target and takes the target's place only at Commit.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::filesystem::path& target, FileAccess access = FileAccess::Ordinary);
+    ~ReplacementFile();
+
+    /// Binary and seekable; in the failed state when the file could not be created.
+    std::ostream& Stream() { return m_stream; }
+
+    /// False, with the target untouched, unless everything written has reached the disk.
+    [[nodiscard]] bool Commit();
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    std::ofstream m_stream;
+    int m_descriptor = -1;
+};
+
+[[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
+                             FileAccess access = FileAccess::Ordinary);
+
+/// Nothing when the file cannot be opened or read to its end.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+} // namespace core

@@ -1,0 +1,28 @@
+// Message boxes for the libraries that know nothing of windows. A program installs a presenter.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace core {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Message {
+    std::string caption;
+    std::string text;
+    Buttons buttons = Buttons::Ok;
+    void* ownerWindow = nullptr; ///< Means something only to the presenter.
+};
+
+/// Called on the thread that raises the message, which need not be the one that owns the windows.
+using Presenter = std::function<Answer(const Message&)>;
+
+/// Installs the process's presenter, or none, and returns the one before.
+Presenter SetPresenter(Presenter presenter);
+
+/// Without a presenter the text goes to standard error and the answer is Cancel.
+Answer ShowMessage(const Message& message);
+
+} // namespace core
