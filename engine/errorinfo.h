@@ -1,0 +1,39 @@
+// A database error or warning as the engine hands it to a message handler.
+#pragma once
+
+#include "engine/results.h"
+#include "platform/core/message.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+struct KEErrorInfo {
+    static constexpr std::int32_t None = std::numeric_limits<std::int32_t>::min();
+
+    void* Window = nullptr;
+    std::string Message; ///< The driver's words.
+    std::string SecondText;
+    std::string DataSource;
+    std::string SecondName; ///< The connection's user.
+    std::string SqlState;
+    std::int32_t NativeCode = None;
+    std::int32_t SecondNumber = None;
+    std::int32_t ThirdNumber = None;
+    std::int32_t FourthNumber = None;
+
+    int Show(const std::string& text) const
+    {
+        const auto answer = core::ShowMessage({"Database Message", text, core::Buttons::Ok, Window});
+        return answer == core::Answer::Ok ? KEResult::Ok : KEResult::NotShown;
+    }
+};
+
+/// Called for each diagnostic, inside the engine lock, on the thread that called the engine. The object is
+/// valid during the call only. A non-zero answer ends the operation and becomes its result. Zero waves a
+/// warning on; a statement that failed gives KEResult::Failed all the same.
+using KEMessageHandler = int (*)(KEErrorInfo* error);
+
+/// Called for each row that a fetch reads and once at its end; `count` grows for the life of the process,
+/// and the other arguments are 0. A non-zero answer ends the fetch with the rows taken so far.
+using KEProgressHandler = int (*)(int first, int second, int flags, long total, long count);
