@@ -1,0 +1,61 @@
+// The attachment store: a shared directory with one copy of every attached file, and a directory of the
+// user's own for the copies that they open. It never touches the database.
+//
+// Of a document it uses the document id (the file's name in the store), the name (which users see) and the
+// local path (where the last fetch put its copy).
+#pragma once
+
+#include <cstdint>
+
+class KSAttachedDocument;
+class KSAttachedDocumentList;
+struct KSLogonInfo;
+
+namespace KDResult {
+inline constexpr int Ok = 0;
+inline constexpr int NullArgument = -3;
+inline constexpr int RemoveFailed = -502;
+inline constexpr int CopyFailed = -503;
+inline constexpr int AccessDenied = -504; ///< A file could not be removed.
+inline constexpr int NoClientDirectory = -507;
+inline constexpr int NoStore = -508; ///< Also: no such directory to set, or no stored file to fetch.
+inline constexpr int NoFile = -509;  ///< The file to insert, or the stored file to delete, is not there.
+} // namespace KDResult
+
+namespace KDFlag {
+inline constexpr std::uint32_t RemoveSource = 0x2; ///< An insert moves the file into the store.
+}
+
+extern "C" {
+
+int KDGetVersion();
+int KDIsLogin();
+int KDIsAvailable();
+
+/// The store needs no logon: everything works without these.
+int KDLogon(const KSLogonInfo* logon);
+int KDLogoff();
+
+/// Set the store's and the user's directory. Null clears one; one that does not exist leaves the old.
+int KDSetServer(const char* directory);
+int KDSetClient(const char* directory);
+
+/// Stores the file whose path is the document's name; then the name is the bare file name and the document
+/// id is set. A file of the same name and bytes is stored once, and no stored file is ever overwritten.
+int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags);
+
+/// Removes the stored file and clears the document id.
+int KDDeleteDocument(KSAttachedDocument* document);
+
+/// Copies the stored file into the user's directory, under the document's name, and sets the local path.
+int KDGetDocument(KSAttachedDocument* document);
+
+/// Appends a new record, which the list owns, for each stored file.
+int KDQueryDocuments(KSAttachedDocumentList* documents);
+
+/// Removes every stored file whose document id is not among `referenced`.
+int KDPurgeDocuments(const KSAttachedDocumentList* referenced);
+
+/// Makes `missing` refer to those of `documents` that have no stored file.
+int KDVerifyDocuments(const KSAttachedDocumentList* documents, KSAttachedDocumentList* missing);
+}
