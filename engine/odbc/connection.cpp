@@ -1,0 +1,231 @@
+#include "engine/odbc/connection.h"
+
+#include "engine/odbc/statement.h"
+
+namespace odbc {
+namespace {
+
+/// Callers' selections make endless variants of a statement, so the cache starts afresh at this size.
+constexpr std::size_t MostPreparedStatements = 256;
+
+/// Drivers disagree on how to escape these in a connection string.
+bool FitsConnectionString(const Credentials& credentials)
+{
+    const std::string values = credentials.dataSource + credentials.user + credentials.password;
+    return values.find_first_of(";{}=%+ ") == std::string::npos;
+}
+
+SQLUSMALLINT InfoType(Info info)
+{
+    constexpr SQLUSMALLINT types[] = {SQL_DATA_SOURCE_NAME, SQL_DRIVER_NAME, SQL_DRIVER_ODBC_VER,
+                                      SQL_DRIVER_VER,       SQL_ODBC_VER,    SQL_SERVER_NAME,
+                                      SQL_DATABASE_NAME,    SQL_DBMS_NAME,   SQL_DBMS_VER};
+    return types[static_cast<int>(info)];
+}
+
+SQLUSMALLINT InfoType(Conformance conformance)
+{
+    constexpr SQLUSMALLINT types[] = {SQL_ODBC_API_CONFORMANCE, SQL_ODBC_SQL_CONFORMANCE,
+                                      SQL_ODBC_SAG_CLI_CONFORMANCE};
+    return types[static_cast<int>(conformance)];
+}
+
+SQLCHAR* CharsOrNull(const std::string& text)
+{
+    return text.empty() ? nullptr : Chars(text);
+}
+
+SQLSMALLINT LengthOf(const std::string& text)
+{
+    return text.empty() ? 0 : SQL_NTS;
+}
+
+} // namespace
+
+Connection::Connection() : m_environment(std::make_unique<Handle>(SQL_HANDLE_ENV, nullptr))
+{
+    m_environment->Check(
+        SQLSetEnvAttr(*m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
+    m_handle = std::make_unique<Handle>(SQL_HANDLE_DBC, m_environment.get());
+}
+
+Connection::Connection(const Credentials& credentials) : Connection()
+{
+    const auto& [dataSource, user, password, prompt] = credentials;
+    if (prompt && FitsConnectionString(credentials)) {
+        Connect("DSN=" + dataSource + ";UID=" + user + ";PWD=" + password + ";", true);
+        return;
+    }
+    m_handle->Check(SQLConnect(*m_handle, Chars(dataSource), SQL_NTS, CharsOrNull(user), LengthOf(user),
+                               CharsOrNull(password), LengthOf(password)));
+    BeginManualCommit();
+}
+
+Connection::Connection(const std::string& connectionString) : Connection()
+{
+    Connect(connectionString, false);
+}
+
+Connection::~Connection()
+{
+    m_prepared.clear();
+    if (m_connected) {
+        SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_ROLLBACK);
+        SQLDisconnect(*m_handle);
+    }
+}
+
+void Connection::Connect(const std::string& connectionString, bool prompt)
+{
+    SQLCHAR completed[1024];
+    SQLSMALLINT length = 0;
+    m_handle->Check(SQLDriverConnect(*m_handle, nullptr, Chars(connectionString), SQL_NTS, completed,
+                                     sizeof completed, &length,
+                                     prompt ? SQL_DRIVER_COMPLETE : SQL_DRIVER_NOPROMPT));
+    BeginManualCommit();
+}
+
+void Connection::BeginManualCommit()
+{
+    m_connected = true;
+    m_handle->Check(SQLSetConnectAttr(*m_handle, SQL_ATTR_AUTOCOMMIT,
+                                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
+}
+
+std::shared_ptr<Statement> Connection::NewStatement()
+{
+    m_cancelled = false;
+    return std::make_shared<Statement>(*m_handle, [this](const Diagnostics& warnings) {
+        if (onWarnings)
+            onWarnings(warnings);
+    });
+}
+
+void Connection::Run(const std::string& sql, const Values& parameters,
+                     const std::function<void(Statement&)>& takeResult)
+{
+    // A statement leaves the cache while it runs: a handler may run the same text again, and one that
+    // fails half way is not trusted a second time.
+    auto entry = m_prepared.extract(sql);
+    const std::shared_ptr<Statement> statement = entry ? entry.mapped() : NewStatement();
+    if (!entry)
+        statement->Prepare(sql);
+
+    statement->Bind(parameters);
+    ExecuteCancellable(*statement);
+    takeResult(*statement);
+
+    if (m_prepared.size() >= MostPreparedStatements)
+        m_prepared.clear();
+    if (entry)
+        m_prepared.insert(std::move(entry));
+    else
+        m_prepared.emplace(sql, statement);
+}
+
+void Connection::ExecuteCancellable(Statement& statement)
+{
+    const auto setExecuting = [this](Statement* executing) {
+        const std::scoped_lock lock(m_cancelMutex);
+        m_executing = executing;
+    };
+    m_cancelled = false;
+    setExecuting(&statement);
+    const SQLRETURN result = SQLExecute(statement);
+    setExecuting(nullptr);
+    ThrowIfCancelled();
+    statement.Check(result);
+}
+
+void Connection::Cancel()
+{
+    const std::scoped_lock lock(m_cancelMutex);
+    m_cancelled = true;
+    // While rows are read the flag is enough, and SQLCancel would free them under the reader.
+    if (m_executing)
+        SQLCancel(*m_executing);
+}
+
+void Connection::ThrowIfCancelled()
+{
+    if (m_cancelled)
+        throw Error(Diagnostics{{"HY008", "The operation was cancelled."}});
+}
+
+void Connection::ReadRows(Statement& statement, const RowHandler& onRow)
+{
+    while (const Row* row = statement.Fetch()) {
+        onRow(*row);
+        ThrowIfCancelled();
+    }
+    statement.Close();
+}
+
+long Connection::Execute(const std::string& sql, const Values& parameters)
+{
+    long count = 0;
+    Run(sql, parameters, [&](Statement& statement) {
+        count = statement.CountChangedRows();
+        statement.Close();
+    });
+    return count;
+}
+
+void Connection::Query(const std::string& sql, const Values& parameters, const RowHandler& onRow)
+{
+    Run(sql, parameters, [&](Statement& statement) { ReadRows(statement, onRow); });
+}
+
+void Connection::QueryTables(const std::string& name, const std::string& type, const RowHandler& onRow)
+{
+    const auto statement = NewStatement();
+    statement->Check(SQLTables(*statement, nullptr, 0, nullptr, 0, Chars(name), SQL_NTS, CharsOrNull(type),
+                               LengthOf(type)));
+    ReadRows(*statement, onRow);
+}
+
+void Connection::QueryColumns(const std::string& owner, const std::string& table, const RowHandler& onRow)
+{
+    const auto statement = NewStatement();
+    const std::string everyColumn = "%";
+    statement->Check(SQLColumns(*statement, nullptr, 0, CharsOrNull(owner), LengthOf(owner), Chars(table),
+                                SQL_NTS, Chars(everyColumn), SQL_NTS));
+    ReadRows(*statement, onRow);
+}
+
+void Connection::Commit()
+{
+    m_handle->Check(SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_COMMIT));
+}
+
+void Connection::Rollback()
+{
+    if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_ROLLBACK)))
+        return;
+    // After an interruption or a full disk a database may have rolled back behind its driver's back, and the
+    // driver would never begin a transaction again. Give it one to end.
+    SQLExecDirect(*NewStatement(), Chars("BEGIN"), SQL_NTS);
+    m_handle->Check(SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_ROLLBACK));
+}
+
+std::string Connection::GetInfo(Info info) const
+{
+    char text[1024] = {};
+    SQLSMALLINT length = 0;
+    m_handle->Check(SQLGetInfo(*m_handle, InfoType(info), text, sizeof text, &length));
+    return text;
+}
+
+std::int16_t Connection::GetConformance(Conformance conformance) const
+{
+    std::int16_t level[2] = {}; // Room for a driver that answers with 32 bits.
+    m_handle->Check(SQLGetInfo(*m_handle, InfoType(conformance), level, sizeof level[0], nullptr));
+    return level[0];
+}
+
+void* Connection::NativeHandle() const
+{
+    return *m_handle;
+}
+
+} // namespace odbc

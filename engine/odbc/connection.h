@@ -1,0 +1,95 @@
+// A connection to a data source. ODBC's own headers stay behind it, and every failure is an odbc::Error.
+#pragma once
+
+#include "engine/odbc/error.h"
+#include "engine/odbc/value.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace odbc {
+
+class Handle;
+class Statement;
+
+struct Credentials {
+    std::string dataSource;
+    std::string user;
+    std::string password;
+    bool prompt = false; ///< The driver may ask for what is missing.
+};
+
+enum class Info {
+    DataSourceName,
+    DriverName,
+    DriverOdbcVersion,
+    DriverVersion,
+    OdbcVersion,
+    ServerName,
+    DatabaseName,
+    DbmsName,
+    DbmsVersion,
+};
+
+enum class Conformance { Api, Sql, CallLevel };
+
+/// Nothing is permanent until Commit. One thread uses a connection at a time; only Cancel may come from
+/// another.
+class Connection {
+public:
+    explicit Connection(const Credentials& credentials);
+    /// From a complete connection string, for a database that has no data source yet.
+    explicit Connection(const std::string& connectionString);
+    /// Rolls back what was not committed.
+    ~Connection();
+
+    /// Runs one statement and returns the number of rows it changed. Statements stay prepared for the next
+    /// time.
+    long Execute(const std::string& sql, const Values& parameters = {});
+
+    /// Runs a SELECT. The handler may run other statements, and may throw to stop.
+    void Query(const std::string& sql, const Values& parameters, const RowHandler& onRow);
+
+    /// The driver's catalogue, with the columns of SQLTables and SQLColumns. Names are patterns.
+    void QueryTables(const std::string& name, const std::string& type, const RowHandler& onRow);
+    void QueryColumns(const std::string& owner, const std::string& table, const RowHandler& onRow);
+
+    void Commit();
+    void Rollback();
+
+    /// Makes the statement that is running, if any, fail.
+    void Cancel();
+
+    std::string GetInfo(Info info) const;
+    std::int16_t GetConformance(Conformance conformance) const;
+
+    /// The ODBC connection handle, for code that runs statements of its own.
+    void* NativeHandle() const;
+
+    /// Hears of calls that succeed with a remark, and may throw. By default they are ignored.
+    std::function<void(const Diagnostics&)> onWarnings;
+
+private:
+    Connection();
+    void Connect(const std::string& connectionString, bool prompt);
+    void BeginManualCommit();
+    std::shared_ptr<Statement> NewStatement();
+    void Run(const std::string& sql, const Values& parameters,
+             const std::function<void(Statement&)>& takeResult);
+    void ExecuteCancellable(Statement& statement);
+    void ReadRows(Statement& statement, const RowHandler& onRow);
+    void ThrowIfCancelled();
+
+    std::unique_ptr<Handle> m_environment;
+    std::unique_ptr<Handle> m_handle;
+    bool m_connected = false;
+    std::unordered_map<std::string, std::shared_ptr<Statement>> m_prepared;
+
+    std::mutex m_cancelMutex;
+    Statement* m_executing = nullptr;
+    std::atomic<bool> m_cancelled = false;
+};
+
+} // namespace odbc
