@@ -2,18 +2,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace core {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoAllCancel };
+enum class Answer { Ok, Cancel, Yes, No, YesAll, NoAll };
 
 struct Message {
     std::string caption;
     std::string text;
     Buttons buttons = Buttons::Ok;
-    void* ownerWindow = nullptr; ///< Means something only to the presenter.
+    void* ownerWindow = nullptr;         ///< Means something only to the presenter.
+    std::optional<Answer> defaultAnswer; ///< The button that Return presses, when not the first.
 };
 
 /// Called on the thread that raises the message, which need not be the one that owns the windows.
