@@ -1,0 +1,167 @@
+#include "platform/ui/messages.h"
+
+#include "platform/ui/mainwindow.h"
+#include "platform/ui/text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <optional>
+
+namespace ui {
+namespace {
+
+constexpr std::chrono::seconds PatienceOfOtherThreads(5);
+
+QMessageBox::Icon IconOf(Severity severity)
+{
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Question,
+                                           QMessageBox::Warning, QMessageBox::Critical};
+    return icons[static_cast<int>(severity)];
+}
+
+QMessageBox::StandardButtons ButtonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::YesNoAllCancel:
+        return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll |
+               QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+Answer Show(const QString& text, Severity severity, Buttons buttons, const QString& caption,
+            std::optional<Answer> defaultAnswer = {})
+{
+    constexpr std::pair<QMessageBox::StandardButton, Answer> answers[] = {
+        {QMessageBox::Ok, Answer::Ok},           {QMessageBox::Cancel, Answer::Cancel},
+        {QMessageBox::Yes, Answer::Yes},         {QMessageBox::No, Answer::No},
+        {QMessageBox::YesToAll, Answer::YesAll}, {QMessageBox::NoToAll, Answer::NoAll}};
+
+    QMessageBox box(IconOf(severity), caption.isEmpty() ? QApplication::applicationDisplayName() : caption,
+                    text, ButtonsOf(buttons), DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    for (const auto& [button, answer] : answers) {
+        if (answer == defaultAnswer)
+            box.setDefaultButton(button);
+    }
+
+    const WaitCursorPause pause;
+    const int pressed = box.exec();
+    for (const auto& [button, answer] : answers) {
+        if (button == pressed)
+            return answer;
+    }
+    return Answer::Cancel;
+}
+
+Answer Show(const core::Message& message)
+{
+    const Severity severity = message.buttons == Buttons::Ok ? Severity::Warning : Severity::Question;
+    return Show(ToQt(message.text), severity, message.buttons, ToQt(message.caption), message.defaultAnswer);
+}
+
+Answer ShowForOtherThread(const core::Message& message)
+{
+    struct Request {
+        std::atomic_flag claimed; // By the windows' thread to show it, or by the caller to withdraw it.
+        std::promise<Answer> answer;
+    };
+    const auto request = std::make_shared<Request>();
+    std::future<Answer> answer = request->answer.get_future();
+    QMetaObject::invokeMethod(qApp, [request, message] {
+        if (!request->claimed.test_and_set())
+            request->answer.set_value(Show(message));
+    });
+
+    if (message.buttons == Buttons::Ok)
+        return Answer::Ok;
+    if (answer.wait_for(PatienceOfOtherThreads) == std::future_status::timeout &&
+        !request->claimed.test_and_set())
+        return Answer::Cancel;
+    return answer.get();
+}
+
+} // namespace
+
+Answer ShowMessage(const QString& text, Severity severity, Buttons buttons, const QString& caption)
+{
+    return Show(text, severity, buttons, caption);
+}
+
+void Inform(const QString& text)
+{
+    ShowMessage(text, Severity::Information);
+}
+
+void Warn(const QString& text)
+{
+    ShowMessage(text, Severity::Warning);
+}
+
+void ShowError(const QString& text)
+{
+    ShowMessage(text, Severity::Error);
+}
+
+Answer Ask(const QString& question, Buttons buttons)
+{
+    return ShowMessage(question, Severity::Question, buttons);
+}
+
+QWidget* DialogParent()
+{
+    // A message box is no parent: it may be answered, and destroyed, before what was put over it.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return qobject_cast<QMessageBox*>(modal) ? modal->parentWidget() : modal;
+    if (MainWindow* window = MainWindow::Current())
+        return window;
+    return QApplication::activeWindow();
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+WaitCursorPause::WaitCursorPause()
+{
+    for (; QApplication::overrideCursor(); ++m_depth)
+        QApplication::restoreOverrideCursor();
+}
+
+WaitCursorPause::~WaitCursorPause()
+{
+    for (; m_depth > 0; --m_depth)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+MessagePresenter::MessagePresenter()
+    : m_previous(core::SetPresenter([](const core::Message& message) {
+          return QThread::currentThread() == qApp->thread() ? Show(message) : ShowForOtherThread(message);
+      }))
+{
+}
+
+MessagePresenter::~MessagePresenter()
+{
+    core::SetPresenter(std::move(m_previous));
+}
+
+} // namespace ui
