@@ -1,0 +1,106 @@
+// kornewdb: makes a new Korvane data source, or fills an existing one.
+#include "engine/datasource/datasource.h"
+#include "platform/core/scopeexit.h"
+
+#include <iostream>
+#include <optional>
+
+#include <getopt.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: kornewdb NAME --admin USER [--file PATH]
+
+With --file, creates that SQLite database and registers it as your ODBC data
+source NAME. Without, fills the empty database of the existing data source NAME.
+
+USER becomes the administrator. The password is asked for on the terminal, or
+is the first line of standard input.
+)";
+
+constexpr int ExitFailed = 1;
+constexpr int ExitMisused = 2;
+
+struct Request {
+    std::string name;
+    std::string administrator;
+    std::optional<std::string> file;
+    bool help = false;
+};
+
+std::optional<Request> Parse(int argc, char** argv)
+{
+    const option options[] = {{"admin", required_argument, nullptr, 'a'},
+                              {"file", required_argument, nullptr, 'f'},
+                              {"help", no_argument, nullptr, 'h'},
+                              {}};
+    Request request;
+    for (int found; (found = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
+        if (found == 'a')
+            request.administrator = optarg;
+        else if (found == 'f')
+            request.file = optarg;
+        else if (found == 'h')
+            return Request{.help = true};
+        else
+            return std::nullopt;
+    }
+    if (optind != argc - 1 || request.administrator.empty())
+        return std::nullopt;
+    request.name = argv[optind];
+    return request;
+}
+
+std::string ReadLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return line;
+}
+
+std::string ReadPassword(const std::string& user)
+{
+    termios visible{};
+    if (tcgetattr(STDIN_FILENO, &visible) != 0)
+        return ReadLine();
+
+    termios hidden = visible;
+    hidden.c_lflag = (hidden.c_lflag & ~ECHO) | ECHONL;
+    tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
+    const core::ScopeExit showTyping([&] { tcsetattr(STDIN_FILENO, TCSANOW, &visible); });
+
+    std::cerr << "Password for " << user << ": ";
+    std::string password = ReadLine();
+    std::cerr << "The same again: ";
+    if (ReadLine() != password)
+        throw datasource::Error("The two passwords differ.");
+    return password;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Request> request = Parse(argc, argv);
+    if (!request || request->help) {
+        (request ? std::cout : std::cerr) << Usage;
+        return request ? 0 : ExitMisused;
+    }
+
+    try {
+        const datasource::Administrator administrator{request->administrator,
+                                                      ReadPassword(request->administrator)};
+        if (request->file)
+            datasource::Create(request->name, *request->file, administrator);
+        else
+            datasource::Fill(request->name, administrator);
+    } catch (const datasource::Error& error) {
+        std::cerr << "kornewdb: " << error.what() << '\n';
+        return ExitFailed;
+    }
+    std::cout << "The data source " << request->name << " is ready.\n";
+}
