@@ -1,0 +1,15 @@
+// The engine's message handler in a program with windows. It shows nothing: it keeps the error, and the
+// failing call returns KSResult::DatabaseError for its caller to display once it has cleaned up.
+#pragma once
+
+#include "engine/errorinfo.h"
+
+using KSDBMessage = KEErrorInfo;
+
+void InstallDatabaseMessageHandler();
+void RemoveDatabaseMessageHandler();
+
+int DatabaseMessageCallback(KEErrorInfo* error);
+
+/// The latest error of a call made on this thread; pollers cannot overwrite what a window is about to show.
+const KSDBMessage& LastDatabaseMessage();
