@@ -25,6 +25,8 @@ fs::path FollowLinks(const fs::path& path)
     return error ? path : resolved;
 }
 
+} // namespace
+
 void SyncDirectory(const fs::path& directory)
 {
     const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -33,8 +35,6 @@ void SyncDirectory(const fs::path& directory)
         close(descriptor);
     }
 }
-
-} // namespace
 
 ReplacementFile::ReplacementFile(const fs::path& target, FileAccess access) : m_target(FollowLinks(target))
 {

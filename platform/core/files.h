@@ -36,6 +36,9 @@ private:
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
                              FileAccess access = FileAccess::Ordinary);
 
+/// Makes the names in a directory outlast a power failure.
+void SyncDirectory(const std::filesystem::path& directory);
+
 /// Nothing when the file cannot be opened or read to its end.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

@@ -96,8 +96,9 @@ std::runtime_error Failure(const std::string& what, const fs::path& directory)
 
 PostgresServer& PostgresServer::Instance()
 {
-    static PostgresServer server;
-    return server;
+    // Never destroyed: static objects may still need it at exit, and the janitor clears it away after them.
+    static PostgresServer* const server = new PostgresServer;
+    return *server;
 }
 
 PostgresServer::PostgresServer()
@@ -132,12 +133,8 @@ PostgresServer::PostgresServer()
     throw Failure("PostgreSQL does not start", m_directory);
 }
 
-PostgresServer::~PostgresServer()
-{
-    close(m_lifeline);
-}
-
-// The janitor is nobody's child and has a session of its own, so whatever kills the test spares it.
+// The janitor waits for a pipe that closes when this process ends.
+// It is nobody's child and has a session of its own, so whatever kills the test spares it.
 void PostgresServer::StartJanitor()
 {
     const Command stop = Control(m_directory, {"stop", "--mode=immediate"});
@@ -168,7 +165,6 @@ void PostgresServer::StartJanitor()
     }
     waitpid(child, nullptr, 0);
     close(ends[0]);
-    m_lifeline = ends[1];
 }
 
 bool PostgresServer::TryToStart()

@@ -13,7 +13,6 @@ public:
 
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
-    ~PostgresServer();
 
     int Port() const { return m_port; }
 
@@ -33,5 +32,4 @@ private:
     std::filesystem::path m_directory;
     int m_port = 0;
     bool m_running = false;
-    int m_lifeline = -1; ///< The janitor clears the server away when this pipe is closed.
 };
