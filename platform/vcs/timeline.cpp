@@ -1,0 +1,134 @@
+#include "platform/vcs/timeline.h"
+
+#include "platform/vcs/failure.h"
+#include "platform/vcs/texts.h"
+
+#include <algorithm>
+
+namespace vcs {
+
+void Timeline::Refresh()
+{
+    m_labels.reset();
+    try {
+        ReadNewCommits();
+    } catch (...) {
+        Forget(); // A commit that is half taken in would be counted twice.
+        throw;
+    }
+}
+
+git::Id Timeline::Tip() const
+{
+    return m_commits.empty() ? git::Id() : m_commits.back();
+}
+
+const std::vector<Revision>& Timeline::Revisions(const ItemPath& item) const
+{
+    static const std::vector<Revision> none;
+    const auto found = m_revisions.find(item.Relative());
+    return found == m_revisions.end() ? none : found->second;
+}
+
+Content Timeline::Current(const ItemPath& item) const
+{
+    const auto& revisions = Revisions(item);
+    return revisions.empty() ? Content() : revisions.back().content;
+}
+
+const Revision& Timeline::Find(const ItemPath& item, const Pick& pick) const
+{
+    const auto& revisions = Revisions(item);
+    if (revisions.empty())
+        throw Failure{core::Format(Text::NoSuchItem, item.Item().c_str())};
+
+    std::ptrdiff_t number = std::ssize(revisions);
+    if (pick.number)
+        number = *pick.number;
+    else if (pick.time)
+        number = std::ranges::upper_bound(revisions, *pick.time, {}, &Revision::time) - revisions.begin();
+    if (number < 1 || number > std::ssize(revisions))
+        throw Failure{core::Format(Text::NoSuchVersion, item.Item().c_str())};
+    return revisions[number - 1];
+}
+
+Version Timeline::Describe(const ItemPath& item, const Revision& revision) const
+{
+    const auto& revisions = Revisions(item);
+    const std::size_t index = revision.number - 1;
+    const Content before = index > 0 ? revisions[index - 1].content : Content();
+    const CommitInfo commit = m_repository.ReadCommit(m_commits[revision.position]);
+    Version version{
+        .number = revision.number, .time = revision.time, .user = commit.user, .comment = commit.comment};
+    if (!revision.content) {
+        version.change = Change::Deleted;
+        version.isFolder = before.IsFolder();
+        return version;
+    }
+    version.change = before ? Change::Updated : Change::Created;
+    version.isFolder = revision.content.IsFolder();
+
+    if (!m_labels) {
+        const std::vector<TagInfo> tags = m_repository.Tags();
+        m_labels.emplace();
+        for (const TagInfo& tag : tags) {
+            if (const auto found = m_positions.find(tag.commit); found != m_positions.end())
+                m_labels->emplace(found->second, tag.label);
+        }
+    }
+    // A tag labels the whole tree: of each item, the version that was current at the tagged commit.
+    const std::size_t end = index + 1 < revisions.size() ? revisions[index + 1].position : m_commits.size();
+    for (auto at = m_labels->lower_bound(revision.position); at != m_labels->lower_bound(end); ++at)
+        version.labels.push_back(at->second);
+    return version;
+}
+
+void Timeline::ReadNewCommits()
+{
+    const git::Id known = Tip();
+    std::vector<git::Id> fresh;
+    git::Id id = m_repository.Tip();
+    for (; !id.empty() && id != known; id = m_repository.ReadCommit(id).parent)
+        fresh.push_back(id);
+    if (id != known)
+        Forget(); // The branch was rewritten.
+
+    Content tree = id.empty() ? Content() : m_repository.ReadCommit(id).tree;
+    for (auto next = fresh.rbegin(); next != fresh.rend(); ++next) {
+        const CommitInfo commit = m_repository.ReadCommit(*next);
+        m_positions.emplace(*next, m_commits.size());
+        m_commits.push_back(*next);
+        Record({}, tree, commit.tree, commit.time);
+        tree = commit.tree;
+    }
+}
+
+void Timeline::Forget()
+{
+    m_commits.clear();
+    m_positions.clear();
+    m_revisions.clear();
+}
+
+void Timeline::Record(const std::string& path, const Content& before, const Content& after, std::int64_t time)
+{
+    if (before == after)
+        return;
+
+    auto& revisions = m_revisions[path];
+    revisions.push_back({.number = static_cast<int>(revisions.size()) + 1,
+                         .time = revisions.empty() ? time : std::max(time, revisions.back().time + 1),
+                         .position = m_commits.size() - 1,
+                         .content = after});
+
+    const std::string prefix = path.empty() ? path : path + '/';
+    auto old = m_repository.ReadFolder(before);
+    for (const auto& [name, content] : m_repository.ReadFolder(after)) {
+        const auto was = old.extract(name);
+        Record(prefix + name, was ? was.mapped() : Content(), content, time);
+    }
+    for (const auto& [name, content] : old)
+        Record(prefix + name, content, {}, time);
+}
+
+} // namespace vcs
