@@ -1,0 +1,28 @@
+// The box in which a status, priority or other parameter is chosen.
+#pragma once
+
+#include "records/record.h"
+
+#include <QComboBox>
+
+#include <vector>
+
+class KSParameter;
+
+/// While its list is open, the status bar describes the item under the pointer.
+class KSParameterComboBox : public QComboBox {
+public:
+    KSParameterComboBox();
+
+    /// Appends the parameter's name and returns the item's index.
+    int AddRecord(KSParameter& parameter);
+
+    /// Null for an item that is no parameter's, or whose parameter has died.
+    KSParameter* RecordAt(int index) const;
+    KSParameter* CurrentRecord() const { return RecordAt(currentIndex()); }
+
+    void showPopup() override;
+
+private:
+    void Describe(int index);
+};

@@ -1,0 +1,100 @@
+#include "desktop/framework/nodes/openfile.h"
+
+#include "platform/ui/messages.h"
+#include "platform/ui/text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+constexpr ui::Text Unreadable = "The file '%1' was not found or can not be read.";
+constexpr ui::Text IsAProgram = "The file '%1' is a program and will not be opened.";
+constexpr ui::Text NoViewer = "No program could be started to open the file '%1'.";
+
+/// What desktops start, rather than show, even when it lacks the permission to be executed.
+constexpr const char* ProgramTypes[] = {
+    "application/x-desktop",
+    "application/x-executable",
+    "application/x-pie-executable",
+    "application/x-sharedlib",
+    "application/vnd.appimage",
+    "application/x-ms-dos-executable",
+    "application/x-java-archive",
+    "application/x-msi",
+    "application/vnd.microsoft.portable-executable",
+    "application/x-java-jnlp-file",
+};
+
+bool IsProgram(const QFileInfo& file)
+{
+    // Desktops differ in whether they trust the name or the content. Scripts count as kinds of executable, so
+    // inheritance must not be followed.
+    const QMimeDatabase types;
+    const auto isProgram = [&](QMimeDatabase::MatchMode mode) {
+        const QString type = types.mimeTypeForFile(file, mode).name();
+        return std::ranges::any_of(ProgramTypes, [&](const char* program) { return type == program; });
+    };
+    return isProgram(QMimeDatabase::MatchExtension) || isProgram(QMimeDatabase::MatchContent);
+}
+
+/// The path of a copy that can only be read, or nothing.
+QString ReadOnlyCopy(const QFileInfo& file)
+{
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    cache.mkpath(".");
+    QTemporaryDir folder(cache.filePath("view-XXXXXX"));
+    const QString copy = folder.filePath(file.fileName());
+    if (!folder.isValid() || !QFile::copy(file.filePath(), copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner))
+        return {};
+    folder.setAutoRemove(false);
+    return copy;
+}
+
+bool Refuse(const QString& reason)
+{
+    ui::ShowError(reason);
+    return false;
+}
+
+bool StartViewer(const QString& path)
+{
+    // The opener may last as long as the viewer does, so its verdict cannot be waited for.
+    auto* opener = new QProcess(qApp);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, path](int code, QProcess::ExitStatus status) {
+                         if (status == QProcess::NormalExit && code != 0)
+                             ui::ShowError(NoViewer(path));
+                         opener->deleteLater();
+                     });
+    opener->start("xdg-open", {path});
+    if (opener->waitForStarted())
+        return true;
+    opener->deleteLater();
+    return Refuse(NoViewer(path));
+}
+
+} // namespace
+
+bool KSOpenFile(const std::filesystem::path& file)
+{
+    // An absolute path can be taken neither for an option nor for an address.
+    const QFileInfo info(file);
+    const QString path = info.absoluteFilePath();
+    if (!info.isFile() || !info.isReadable())
+        return Refuse(Unreadable(path));
+    if (IsProgram(info))
+        return Refuse(IsAProgram(path));
+    const QString shown = info.isExecutable() ? ReadOnlyCopy(info) : path;
+    return shown.isEmpty() ? Refuse(Unreadable(path)) : StartViewer(shown);
+}
