@@ -10,7 +10,8 @@ Handle::Handle(SQLSMALLINT type, const Handle* parent) : m_type(type)
 
 Handle::~Handle()
 {
-    SQLFreeHandle(m_type, m_handle);
+    if (m_owned)
+        SQLFreeHandle(m_type, m_handle);
 }
 
 Diagnostics Handle::ReadDiagnostics() const

@@ -12,6 +12,8 @@ class Handle {
 public:
     /// Allocates a handle of the SQL_HANDLE_ type; only an environment has no parent.
     Handle(SQLSMALLINT type, const Handle* parent);
+    /// Refers to a connection handle that stays its owner's to free.
+    explicit Handle(SQLHDBC borrowed) : m_type(SQL_HANDLE_DBC), m_handle(borrowed), m_owned(false) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle();
@@ -26,6 +28,7 @@ public:
 private:
     SQLSMALLINT m_type;
     SQLHANDLE m_handle = SQL_NULL_HANDLE;
+    bool m_owned = true;
 };
 
 /// ODBC takes input texts as pointers to mutable unsigned characters.

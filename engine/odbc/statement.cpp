@@ -62,6 +62,20 @@ long Statement::CountChangedRows() const
     return count;
 }
 
+std::vector<std::string> Statement::ColumnNames() const
+{
+    SQLSMALLINT count = 0;
+    Check(SQLNumResultCols(m_handle, &count));
+    std::vector<std::string> names;
+    for (SQLUSMALLINT number = 1; number <= count; ++number) {
+        SQLCHAR name[256] = {};
+        Check(
+            SQLDescribeCol(m_handle, number, name, sizeof name, nullptr, nullptr, nullptr, nullptr, nullptr));
+        names.emplace_back(reinterpret_cast<char*>(name));
+    }
+    return names;
+}
+
 void Statement::BindColumns()
 {
     SQLSMALLINT count = 0;

@@ -26,6 +26,8 @@ public:
 
     long CountChangedRows() const;
 
+    std::vector<std::string> ColumnNames() const;
+
     /// The next row of the result, or null at its end.
     const Row* Fetch();
 

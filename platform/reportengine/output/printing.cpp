@@ -1,0 +1,137 @@
+#include "platform/reportengine/output/printing.h"
+
+#include "platform/core/message.h"
+#include "platform/reportengine/failure.h"
+#include "platform/reportengine/layout/document.h"
+#include "platform/ui/printsetup.h"
+#include "platform/ui/text.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace reportengine {
+namespace {
+
+constexpr ui::Text PrintedToFile = "The report was printed to the file\n%1";
+constexpr ui::Text CannotWrite = "The file %1 could not be written.";
+constexpr ui::Text CannotPrint = "The report could not be printed.";
+
+/// Null when the pages go to a PDF file.
+QPrinterInfo ChosenPrinter(const ui::PrintSetup& setup)
+{
+    if (setup.toPdf)
+        return {};
+    const QPrinterInfo named =
+        setup.printer.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(setup.printer);
+    return named.isNull() ? QPrinterInfo::defaultPrinter() : named;
+}
+
+QString UnusedPdfFile(const QDir& folder, QString title)
+{
+    title.replace(QRegularExpression(R"(^\.|[/\x00-\x1f])"), "-");
+    if (title.isEmpty())
+        title = "Report";
+    QString name = title + ".pdf";
+    for (int number = 2; folder.exists(name); ++number)
+        name = QString("%1 (%2).pdf").arg(title, QString::number(number));
+    return folder.filePath(name);
+}
+
+void SetPaper(QPagedPaintDevice& device, const Document& document)
+{
+    const QSizeF size = document.paper / UnitsPerPoint;
+    const bool landscape = size.width() > size.height();
+    device.setPageSize(QPageSize(landscape ? size.transposed() : size, QPageSize::Point));
+    device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device.setPageMargins({});
+}
+
+void Prepare(QPrinter& printer, const Document& document, const QString& title)
+{
+    printer.setDocName(title);
+    printer.setCreator("Korvane");
+    printer.setFullPage(true); // The pages bring their own margins.
+    SetPaper(printer, document);
+}
+
+bool PaintPages(QPagedPaintDevice& device, const Document& document)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QPageRanges wanted = device.pageRanges();
+    bool first = true;
+    for (int index = 0; index < document.PageCount(); ++index) {
+        if (!wanted.isEmpty() && !wanted.contains(index + 1))
+            continue;
+        if (!std::exchange(first, false) && !device.newPage())
+            return false;
+        document.Paint(painter, index, QRectF(0, 0, device.width(), device.height()));
+    }
+    return painter.end();
+}
+
+void Print(QPrinter& printer, const Document& document)
+{
+    if (!PaintPages(printer, document) || printer.printerState() == QPrinter::Error)
+        throw Failure(Error::Output, ui::FromQt(CannotPrint));
+}
+
+bool WritePdf(const Document& document, const QString& title, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
+    writer.setTitle(title);
+    writer.setCreator("Korvane");
+    writer.setResolution(UnitsPerInch);
+    SetPaper(writer, document);
+    return PaintPages(writer, document) && file.commit();
+}
+
+} // namespace
+
+bool HasDefaultPrinter()
+{
+    const auto setup = ui::PrintSetup::Load();
+    const QFileInfo folder(setup.pdfFolder);
+    return !ChosenPrinter(setup).isNull() || (folder.isDir() && folder.isWritable());
+}
+
+void PrintToDefaultPrinter(const Document& document, const QString& title)
+{
+    const auto setup = ui::PrintSetup::Load();
+    if (const QPrinterInfo chosen = ChosenPrinter(setup); !chosen.isNull()) {
+        QPrinter printer(chosen, QPrinter::HighResolution);
+        Prepare(printer, document, title);
+        return Print(printer, document);
+    }
+    const QString path = UnusedPdfFile(setup.pdfFolder, title);
+    if (!WritePdf(document, title, path))
+        throw Failure(Error::Output, ui::FromQt(CannotWrite(path)));
+    core::ShowMessage({MessageCaption, ui::FromQt(PrintedToFile(path))});
+}
+
+void PrintWithDialog(const Document& document, const QString& title, QWidget* parent)
+{
+    const auto setup = ui::PrintSetup::Load();
+    const QPrinterInfo chosen = ChosenPrinter(setup);
+    QPrinter printer(chosen, QPrinter::HighResolution);
+    if (chosen.isNull())
+        printer.setOutputFileName(UnusedPdfFile(setup.pdfFolder, title));
+    Prepare(printer, document, title);
+
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, document.PageCount());
+    if (dialog.exec() == QDialog::Accepted)
+        Print(printer, document);
+}
+
+} // namespace reportengine
