@@ -189,8 +189,10 @@ QColor SeriesColour(qsizetype series)
 
 Page::Figure AxisChart(const QRectF& area, const Tally& tally, ChartType type, const QString& unit)
 {
-    // One period has no width to fill.
-    if (type == ChartType::Area && tally.periods.size() == 1)
+    // A single period gives a line or an area no width.
+    if (tally.periods.size() == 1 && type == ChartType::Line)
+        type = ChartType::Bars;
+    else if (tally.periods.size() == 1 && type == ChartType::Area)
         type = ChartType::StackedBars;
 
     Page::Figure figure{area};
@@ -224,7 +226,7 @@ Page::Figure PieChart(const QRectF& area, const std::vector<int>& counts, qreal 
         const qreal share = counts[index] / total;
         QPieSlice* slice = pie->append(QString::number(counts[index]), counts[index]);
         slice->setBrush(SeriesColour(index));
-        slice->setPen(QPen(Qt::white, 1));
+        slice->setPen(QPen(share < 1 ? Qt::white : Qt::transparent, 1));
         if (names.isEmpty()) {
             slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
             slice->setLabelFont(ReportFont(LabelHeight, QFont::Bold));
