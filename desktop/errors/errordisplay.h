@@ -5,7 +5,6 @@
 
 /// Results of the desktop programs' own.
 namespace KSResult {
-inline constexpr int DeleteRefused = -10000; ///< The application could not let go of a deleted record.
 inline constexpr int DatabaseError = -20000; ///< The database message handler has kept the error.
 } // namespace KSResult
 
@@ -13,6 +12,7 @@ inline constexpr int DatabaseError = -20000; ///< The database message handler h
 namespace KSOpenResult {
 inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3;
+inline constexpr int SharingViolation = 26;
 inline constexpr int BadAssociation = 27;
 inline constexpr int NoAssociation = 31;
 } // namespace KSOpenResult

@@ -7,6 +7,7 @@
 #include "platform/ui/texts.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -18,7 +19,7 @@ namespace {
 QString PageFile(const QString& topic)
 {
     const QString folder = ToQt((core::DataDirectory() / "help").native());
-    const QString page = folder + '/' + topic + ".md";
+    const QString page = QDir(folder).filePath(topic + ".md");
     return QFileInfo::exists(page) ? page : folder + "/index.md";
 }
 

@@ -5,7 +5,8 @@
 
 namespace ui {
 
-/// Shows data/help/<topic>.md, or the contents page when there is no such page.
+/// Shows data/help/<topic>.md, or the contents page when there is no such page. A topic may also be
+/// an absolute path without the extension.
 void ShowHelp(const QString& topic = {});
 
 } // namespace ui

@@ -1,8 +1,9 @@
 #include "platform/ui/messages.h"
 
 #include "platform/ui/mainwindow.h"
-#include "platform/ui/text.h"
+#include "platform/ui/texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -52,6 +53,10 @@ Answer Show(const QString& text, Severity severity, Buttons buttons, const QStri
     QMessageBox box(IconOf(severity), caption.isEmpty() ? QApplication::applicationDisplayName() : caption,
                     text, ButtonsOf(buttons), DialogParent());
     box.setTextFormat(Qt::PlainText);
+    if (buttons == Buttons::YesNoAllCancel) {
+        box.button(QMessageBox::YesToAll)->setText(Texts::YesAll);
+        box.button(QMessageBox::NoToAll)->setText(Texts::NoAll);
+    }
     for (const auto& [button, answer] : answers) {
         if (answer == defaultAnswer)
             box.setDefaultButton(button);

@@ -49,6 +49,12 @@ std::filesystem::path Profile::File()
     return std::filesystem::path(FromQt(folder)) / "Dravik" / "Korvane.ini";
 }
 
+std::filesystem::path Profile::DataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return std::filesystem::path(FromQt(folder)) / "korvane";
+}
+
 bool Profile::Has(std::string_view key) const
 {
     return m_settings->contains(Name(key));

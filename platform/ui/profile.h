@@ -21,6 +21,9 @@ public:
     /// Dravik/Korvane.ini in the user's configuration folder.
     static std::filesystem::path File();
 
+    /// Where the user's own databases, attachments and queries go unless they choose otherwise.
+    static std::filesystem::path DataFolder();
+
     bool Has(std::string_view key) const;
     std::string GetText(std::string_view key, std::string_view missing = {}) const;
     int GetNumber(std::string_view key, int missing) const;

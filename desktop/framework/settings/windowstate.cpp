@@ -2,8 +2,6 @@
 
 #include "platform/core/text.h"
 
-#include <QWidget>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -30,35 +28,21 @@ enum Field {
 };
 using Fields = std::array<int, FieldCount>;
 
+/// The show commands follow each other as the states of a placement do.
+enum ShowCommand { ShowNormal = 1, ShowMinimised, ShowMaximised };
+
+ui::Placement::State StateOf(int show)
+{
+    using enum ui::Placement::State;
+    return show == ShowMinimised ? Minimised : show == ShowMaximised ? Maximised : Normal;
+}
+
 bool IsCoordinate(int value)
 {
     return value >= -QWIDGETSIZE_MAX && value <= QWIDGETSIZE_MAX;
 }
 
 } // namespace
-
-KSWindowPlacement KSWindowPlacement::Of(const QWidget& window)
-{
-    if (window.isMinimized())
-        return {Show::Minimized, {}};
-    if (window.isMaximized())
-        return {Show::Maximized, {}};
-    return {Show::Normal, window.geometry()};
-}
-
-void KSWindowPlacement::ApplyTo(QWidget& window, const QRect& area) const
-{
-    if (QRect rect = Normal; !rect.isEmpty()) {
-        FitRectInto(area, rect);
-        window.setGeometry(rect);
-    }
-    if (State == Show::Minimized)
-        window.showMinimized();
-    else if (State == Show::Maximized)
-        window.showMaximized();
-    else
-        window.showNormal();
-}
 
 const KSWindowState* KSWindowStateArray::Find(std::string_view name, int kinds) const
 {
@@ -70,10 +54,10 @@ const KSWindowState* KSWindowStateArray::Find(std::string_view name, int kinds) 
 
 std::string KSWindowStateToText(const KSWindowState& state)
 {
-    const QRect& rect = state.Placement.Normal;
+    const QRect& rect = state.Placement.normalGeometry;
     Fields fields{};
     fields[Owner] = static_cast<int>(state.Owner);
-    fields[Show] = static_cast<int>(state.Placement.State);
+    fields[Show] = static_cast<int>(state.Placement.state) + ShowNormal;
     fields[Kind] = state.Kind;
     fields[Left] = rect.x();
     fields[Top] = rect.y();
@@ -104,16 +88,7 @@ std::optional<KSWindowState> KSWindowStateFromText(std::string_view text)
 
     const QRect rect(fields[Left], fields[Top], fields[Right] - fields[Left], fields[Bottom] - fields[Top]);
     return KSWindowState{std::string(text),
-                         {static_cast<KSWindowPlacement::Show>(fields[Show]), rect},
+                         {rect, StateOf(fields[Show])},
                          fields[Kind],
                          static_cast<KSWindowOwner>(fields[Owner])};
-}
-
-bool FitRectInto(const QRect& bounds, QRect& rect)
-{
-    const QRect before = rect;
-    rect.setSize(rect.size().boundedTo(bounds.size()));
-    rect.moveTo(std::clamp(rect.x(), bounds.x(), bounds.x() + bounds.width() - rect.width()),
-                std::clamp(rect.y(), bounds.y(), bounds.y() + bounds.height() - rect.height()));
-    return rect != before;
 }

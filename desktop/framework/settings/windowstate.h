@@ -1,28 +1,12 @@
 // Where a list, tree or query window was when the program ended, and the line that says so in the profile.
 #pragma once
 
-#include <QRect>
+#include "platform/ui/childwindow.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QWidget;
-
-struct KSWindowPlacement {
-    enum class Show { Normal = 1, Minimized = 2, Maximized = 3 };
-
-    static KSWindowPlacement Of(const QWidget& window);
-
-    /// Shows `window` in this place, shrunk and shifted as far as it takes to lie inside `area`.
-    void ApplyTo(QWidget& window, const QRect& area) const;
-
-    bool operator==(const KSWindowPlacement&) const = default;
-
-    Show State = Show::Normal;
-    QRect Normal; ///< Empty leaves the place to the main window.
-};
 
 namespace KSWindowKind {
 inline constexpr int Query = 0x1; ///< The name is the query's title.
@@ -35,10 +19,9 @@ enum class KSWindowOwner { Desktop = 1, Administrator = 2 };
 
 struct KSWindowState {
     bool HasName(std::string_view name) const { return Name == name; }
-    bool operator==(const KSWindowState&) const = default;
 
     std::string Name;
-    KSWindowPlacement Placement;
+    ui::Placement Placement;
     int Kind = KSWindowKind::Named;
     KSWindowOwner Owner = KSWindowOwner::Desktop;
 };
@@ -52,6 +35,3 @@ std::string KSWindowStateToText(const KSWindowState& state);
 
 /// Nothing for a damaged line.
 std::optional<KSWindowState> KSWindowStateFromText(std::string_view text);
-
-/// Shrinks `rect` to the size of `bounds`, then shifts it inside. True when that changed it.
-bool FitRectInto(const QRect& bounds, QRect& rect);

@@ -1,0 +1,113 @@
+#include "desktop/errors/errordisplay.h"
+
+#include "desktop/errors/databasemessage.h"
+#include "platform/core/text.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/text.h"
+#include "services/attachments/korfiles.h"
+#include "services/logon/korlogin.h"
+#include "services/mail/mail.h"
+#include "services/reports/korprint.h"
+#include "services/sourcecontrol/sourcecontrol.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr ui::Text UnknownError = "Unknown Application Error [%1]";
+constexpr std::string_view MissingTableState = "S0002";
+
+/// A bare number is a code that is reserved in its library's range, and has no other name than its message.
+constexpr struct Message {
+    int result;
+    const char* text;
+} Messages[] = {
+    {KEResult::Ok, ""},
+    {KEResult::NotFound, ""},
+    {KSLogonResult::Cancelled, ""},
+
+    {KEResult::NotLoggedOn, "Can not access data source"},
+    {KEResult::NoRight, "Permission denied for this action"},
+    {KEResult::NullArgument, "Bad memory error"},
+    {KEResult::UnknownUser, "Invalid UserID"},
+    {KEResult::WrongPassword, "Invalid Password"},
+    {KEResult::ConnectFailed, "Invalid Server"},
+    {-8, "Unknown parameter type."},
+    {-9, "Data is to long and will be truncated."},
+    {KEResult::Changed, "Data has changed and must be refreshed before changes can be made."},
+    {KEResult::NotAdministrator, "Must logon with Administrator userID"},
+
+    {-501, "Not logged into document manager"},
+    {KDResult::RemoveFailed, "Deletion of document failed"},
+    {KDResult::CopyFailed, "Document copy operation failed"},
+    {KDResult::AccessDenied, "Document access denied"},
+    {-505, "Invalid document"},
+    {-506, "Invalid document path"},
+    {KDResult::NoClientDirectory, "Invalid document client path"},
+    {KDResult::NoStore, "Invalid document server path"},
+    {KDResult::NoFile, "Invalid document source path"},
+    {-510, "Invalid document destination path"},
+
+    {KVResult::NotLoggedOn, "Not logged into SCCS"},
+    {-1002, "Can not access SCCS"},
+    {KVResult::PermissionDenied, "SCCS permission denied"},
+    {KVResult::InvalidServer, "Invalid SCCS path"},
+    {-1005, "Invalid SCCS server path"},
+    {-1006, "Invalid SCCS client path"},
+    {KVResult::InvalidItem, "Invalid SCCS file path"},
+    {KVResult::LoadFailed, "SCCS load failure"},
+    {KVResult::InitFailed, "SCCS initialization failure"},
+    {KVResult::InfoFailed, "SCCS information retrieval failure"},
+    {KVResult::HistoryFailed, "SCCS information open failure"},
+    {-1012, "SCCS information close failure"},
+    {KVResult::ReadFailed, "SCCS information read failure"},
+    {KVResult::UpdateFailed, "SCCS information update failure"},
+    {KVResult::GetFailed, "SCCS information get file failure"},
+    {KVResult::UndoFailed, "SCCS information uncheckout failure"},
+    {KVResult::InvalidUser, "Invalid SCCS userID"},
+    {KVResult::InvalidPassword, "Invalid SCCS password"},
+
+    {KRResult::NoReport, "Could not find report"},
+    {KRResult::NoDirectory, "Could not find report server"},
+    {-1502, "Could not find report database"},
+    {KRResult::NoEngine, "Could not find report engine"},
+    {KRResult::NoPrinter, "Must have Default Printer"},
+
+    {-2000, "Mail load failure"},
+    {KMResult::Failed, "Unknown Mail error"},
+    {KMResult::BadAttachment, "Can not attach related document or source file to Mail"},
+    {KMResult::BadRecipient, "Can not CC: related contact in Mail"},
+    {KMResult::TextTooLarge, "Mail text was to large"},
+
+    {KSOpenResult::FileNotFound, "The specified file was not found."},
+    {KSOpenResult::PathNotFound, "The specified path was not found."},
+    {KSOpenResult::SharingViolation, "A sharing violation occurred."},
+    {KSOpenResult::BadAssociation, "The filename association is incomplete or invalid."},
+    {KSOpenResult::NoAssociation, "There is no application associated with the given filename extension."},
+};
+
+std::string Describe(const KSDBMessage& error)
+{
+    if (error.SqlState == MissingTableState)
+        return ErrorMessageText(KEResult::NoTable);
+    const auto shown = [](const std::string& text) { return text.empty() ? "????" : text.c_str(); };
+    return core::Format("%s::%s::[%s]::%s", shown(error.DataSource), shown(error.SecondName),
+                        shown(error.SqlState), shown(error.Message));
+}
+
+} // namespace
+
+std::string ErrorMessageText(int result)
+{
+    if (result == KSResult::DatabaseError)
+        return Describe(LastDatabaseMessage());
+    const auto* message = std::ranges::find(Messages, result, &Message::result);
+    return message != std::end(Messages) ? message->text : ui::FromQt(UnknownError(result));
+}
+
+bool DisplayErrorMessage(int result)
+{
+    if (const std::string text = ErrorMessageText(result); !text.empty())
+        ui::ShowMessage(ui::ToQt(text), result < 0 ? ui::Severity::Error : ui::Severity::Warning);
+    return result == KEResult::Ok;
+}

@@ -1,0 +1,24 @@
+// New records with the defaults of the settings. Each is in the cache at once, which owns it; it is marked
+// as not stored, and as having nothing entered yet.
+#pragma once
+
+#include "desktop/framework/app/entity.h"
+
+class KSAccount;
+class KSContact;
+class KSGroup;
+class KSIncident;
+class KSProject;
+class KSReport;
+class KSUser;
+
+KSAccount& NewAccount();
+KSContact& NewContact();
+KSIncident& NewIncident();
+KSProject& NewProject();
+KSGroup& NewGroup();
+KSUser& NewUser();
+KSReport& NewReport();
+
+/// The one of these that makes the entity.
+KSRecord& NewRecord(KSEntity entity);

@@ -1,0 +1,84 @@
+#include "services/logon/logondialog.h"
+
+#include "engine/datasource/datasource.h"
+#include "platform/core/text.h"
+#include "services/logon/newdatasourcedialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr ui::Icon LogonIcon("logon");
+constexpr int PictureSize = 48;
+
+} // namespace
+
+KSLogonDialog::KSLogonDialog(const KSCredentials& proposed, const QString& helpTopic, QWidget* parent)
+    : Dialog("logonDialog", "Korvane Security", parent)
+{
+    auto* picture = ui::Label("picture");
+    picture->setPixmap(LogonIcon.ToQt().pixmap(PictureSize));
+    picture->setContentsMargins(0, 0, PictureSize / 4, 0);
+    auto* create = ui::Button("new", "&New...", [this] { CreateDataSource(); });
+    create->setAutoDefault(false);
+    m_dataSource->setMinimumContentsLength(22);
+    m_user->setMaxLength(UserLimit);
+    m_password->setMaxLength(PasswordLimit);
+
+    SetContent(ui::Row{ui::Column{picture, ui::Stretch},
+                       ui::Grow(ui::Form{{"&Data Source:", ui::Row{ui::Grow(m_dataSource), create}},
+                                         {"&UserID:", m_user},
+                                         {"&Password:", m_password}})});
+    SetHelpTopic(helpTopic);
+    ButtonBox().button(QDialogButtonBox::Help)->setEnabled(!helpTopic.isEmpty());
+
+    m_user->setText(ui::ToQt(proposed.user));
+    m_password->setText(ui::ToQt(proposed.password));
+    ListDataSources(proposed.dataSource);
+    connect(m_dataSource, &QComboBox::currentIndexChanged, this, &KSLogonDialog::EnableOk);
+    connect(m_user, &QLineEdit::textChanged, this, &KSLogonDialog::EnableOk);
+    EnableOk();
+
+    if (m_dataSource->currentIndex() < 0)
+        m_dataSource->setFocus();
+    else
+        (proposed.user.empty() ? m_user : m_password)->setFocus();
+    m_password->selectAll();
+}
+
+KSCredentials KSLogonDialog::Credentials() const
+{
+    return {ui::FromQt(m_dataSource->currentText()), ui::FromQt(m_user->text()),
+            ui::FromQt(m_password->text())};
+}
+
+void KSLogonDialog::ListDataSources(const std::string& selected)
+{
+    auto names = datasource::List();
+    std::ranges::sort(names, core::LessNoCase());
+    m_dataSource->clear();
+    for (const auto& name : names)
+        m_dataSource->addItem(ui::ToQt(name));
+    m_dataSource->setCurrentIndex(m_dataSource->findText(ui::ToQt(selected), Qt::MatchFixedString));
+}
+
+void KSLogonDialog::CreateDataSource()
+{
+    KSNewDataSourceDialog dialog(this);
+    if (!dialog.Run())
+        return;
+    ListDataSources(dialog.Name());
+    m_user->setText(ui::ToQt(dialog.Administrator()));
+    m_password->clear();
+    m_password->setFocus();
+}
+
+void KSLogonDialog::EnableOk()
+{
+    OkButton()->setEnabled(!m_dataSource->currentText().isEmpty() && !m_user->text().isEmpty());
+}
