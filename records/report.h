@@ -18,6 +18,23 @@ inline constexpr std::int32_t BulletList = 1;
 inline constexpr std::int32_t Verbose = 4;
 } // namespace ReportFormat
 
+namespace ReportChart {
+enum : std::int32_t {
+    SideBySide,
+    Stacked,
+    Percent,
+    Bars3D,
+    SideBySide3D,
+    Stacked3D,
+    Percent3D,
+    Pie,
+    Pies,
+    ProportionalPies,
+    Line,
+    Area,
+};
+} // namespace ReportChart
+
 namespace ReportPeriod {
 inline constexpr std::int32_t Daily = 0;
 inline constexpr std::int32_t Weekly = 1;
@@ -44,7 +61,7 @@ public:
     // The five key numbers.
     std::int32_t Entity;
     std::int32_t Format;
-    std::int32_t ChartType = 0; ///< 0 to 11.
+    std::int32_t ChartType = ReportChart::SideBySide;
     std::int32_t Period = ReportPeriod::Daily;
     std::int32_t Graph = 0; ///< 0 for a plain report; each graph has a number of its own, up to 255.
 

@@ -1,6 +1,7 @@
 #include "engine/datasource/startingrows.h"
 
 #include "engine/datasource/datasource.h"
+#include "engine/datasource/startingreports.h"
 #include "engine/datasource/storedpassword.h"
 #include "engine/odbc/connection.h"
 
@@ -73,6 +74,7 @@ void InsertStartingRows(odbc::Connection& database, const Administrator& adminis
 {
     InsertAdministrator(database, administrator);
     InsertLookupLists(database);
+    InsertReportDefinitions(database);
 }
 
 } // namespace datasource
