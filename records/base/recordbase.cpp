@@ -55,10 +55,7 @@ KSRecord::~KSRecord()
 
 void KSRecord::Retire()
 {
-    while (KSRecordLink* link = m_firstLink) {
-        link->Attach(nullptr);
-        link->OnRecordGone();
-    }
+    KSRecordLink::ReleaseAll(*this);
 }
 
 void KSRecord::AnnounceKeyChange()

@@ -33,7 +33,7 @@ KSRecordList::Slot& KSRecordList::Slot::operator=(Slot&& other) noexcept
     return *this;
 }
 
-void KSRecordList::Slot::OnRecordGone()
+void KSRecordList::Slot::OnReleased()
 {
     owns = false;
     ++list->m_gaps;

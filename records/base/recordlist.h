@@ -110,7 +110,7 @@ private:
         bool owns;
 
     private:
-        void OnRecordGone() override;
+        void OnReleased() override;
         void OnKeyChanged() override;
     };
 

@@ -25,7 +25,13 @@ protected:
 private:
     friend class KSRecord;
 
-    /// The link is already null. It may be destroyed from here.
+    /// Makes every link to `record` null, and only then lets any of them act on it.
+    static void ReleaseAll(KSRecord& record);
+
+    /// The link has just turned null. For its own bookkeeping only.
+    virtual void OnReleased() {}
+
+    /// Nothing refers to the record any more. This may do anything, even destroy the link.
     virtual void OnRecordGone() {}
     virtual void OnKeyChanged() {}
 
@@ -60,8 +66,8 @@ public:
     T* operator->() const { return Get(); }
 };
 
-/// A KSRef that also calls back, once, while its record is being destroyed. The callback may destroy
-/// the watch; it must not look at the record.
+/// A KSRef that also calls back, once, while its record is being destroyed. By then every list and
+/// KSRef has let go of the record. The callback may destroy the watch.
 template <class T>
 class KSWatch : public KSRef<T> {
 public:
