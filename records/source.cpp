@@ -17,16 +17,16 @@ const KSLayout& KSSource::Layout() const
         {&S::Version, Field::Version, NoLimit, FieldUse::Null},
         {&S::VersionText},
         {&S::User},
-        {&S::Options},
+        {&S::Action},
         {&S::State},
     };
     static const KSLayout layout{
         .fields = fields,
         .line = {&S::Name, &S::FileName, &S::LocalPath, &S::Comment, &S::User, &S::Date, &S::Label,
-                 &S::Version, &S::Options, &S::VersionText, &S::State},
+                 &S::Version, &S::Action, &S::VersionText, &S::State},
         .chunk = InOrder(fields),
         .archive = {&S::Name, &S::FileName, &S::LocalPath, &S::Comment, &S::User, &S::Label, &S::VersionText,
-                    &S::Version, &S::Date, &S::Options, &S::State},
+                    &S::Version, &S::Date, &S::Action, &S::State},
     };
     return layout;
 }

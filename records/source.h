@@ -10,6 +10,15 @@ inline constexpr std::int32_t CheckedOut = 0x100;
 inline constexpr std::int32_t NotCheckedOut = 0x200;
 } // namespace SourceState
 
+namespace SourceAction {
+inline constexpr std::int32_t Label = 2;
+inline constexpr std::int32_t CreateFile = 3;
+inline constexpr std::int32_t CreateProject = 4;
+inline constexpr std::int32_t DeleteProject = 7;
+inline constexpr std::int32_t DeleteFile = 8;
+inline constexpr std::int32_t Update = 20;
+} // namespace SourceAction
+
 class KSSource : public KSNamedRecord {
 public:
     struct Field {
@@ -31,13 +40,13 @@ public:
     std::string LocalPath;    ///< The copy that was fetched or checked out.
     std::string CheckOutPath; ///< Where the user who has it checked out keeps it.
     std::string Comment;
-    std::string Label;              ///< With Name, the key.
+    std::string Label;              ///< Of a history entry. With Name, the key.
     std::int32_t Version = NullInt; ///< Counts from 1; null stands for whichever is current.
     std::string VersionText;
-    std::string User; ///< Who has it checked out; in a history entry, who checked it in.
+    std::string User; ///< Who has it checked out; else, and in a history entry, who made the version.
     KSTime Date = NullTime;
-    std::int32_t Options = 0;
-    std::int32_t State = 0; ///< SourceState bits.
+    std::int32_t Action = 0; ///< In a history entry, a SourceAction.
+    std::int32_t State = 0;  ///< SourceState bits.
 
     bool IsProject() const { return State & SourceState::Project; }
     bool IsCheckedOut() const { return State & SourceState::CheckedOut; }

@@ -12,7 +12,17 @@
 
 namespace vcs {
 
-enum class Status { Ok, Failed, Cancelled, BadServer, UnknownUser, WrongPassword, AccessDenied, BadPath };
+enum class Status {
+    Ok,
+    Failed,
+    Cancelled,
+    NotFound,
+    BadServer,
+    UnknownUser,
+    WrongPassword,
+    AccessDenied,
+    BadPath
+};
 
 /// What a message is about. Every topic but Refusal is a question.
 enum class Topic { Refusal, ReplaceLocalChanges, DiscardLocalChanges, ReplaceNewerVersion, OtherComputer };
@@ -35,23 +45,26 @@ struct Options {
 };
 
 /// An item is named by its path: "$/" is the branch's tree, "$/src/main.c" a file in it.
+inline constexpr char RootItem[] = "$/";
+
 struct Entry {
     std::string item;
     bool isFolder = false;
 };
 
+/// A tag without a message has only its name.
 struct Label {
     std::string name;
     std::string user;
     std::string comment;
+    std::int64_t time = 0;
 };
 
 enum class Change { Created, Updated, Deleted };
 
 struct Version {
-    int number = 0; ///< From 1.
-    /// Seconds since 1970. Always later than the version before, so that a time names one version.
-    std::int64_t time = 0;
+    int number = 0;        ///< From 1.
+    std::int64_t time = 0; ///< Seconds since 1970.
     Change change = Change::Updated;
     bool isFolder = false;
     std::string user;
@@ -59,15 +72,17 @@ struct Version {
     std::vector<Label> labels; ///< Oldest first.
 };
 
-/// Picks a version by its number, else by being current at a time, else the latest.
-struct Pick {
-    std::optional<int> number;
-    std::optional<std::int64_t> time;
+/// The number of a version; nothing picks the latest.
+using Pick = std::optional<int>;
+
+struct Holder {
+    std::string user;
+    std::filesystem::path copy; ///< On that user's computer.
 };
 
 struct Details {
     Version version;
-    std::optional<std::string> checkedOutBy;
+    std::optional<Holder> checkedOutBy;
     /// Given as the caller's copy, and kept while it holds the version. Else the user's check-out, or empty.
     std::filesystem::path copy;
 };

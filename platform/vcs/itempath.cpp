@@ -8,7 +8,7 @@
 namespace vcs {
 namespace {
 
-constexpr std::string_view Root = "$/";
+constexpr std::string_view Root = RootItem;
 
 void Require(bool condition)
 {

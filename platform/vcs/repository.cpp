@@ -106,8 +106,10 @@ std::vector<TagInfo> Repository::Tags() const
         git::Object target(git_object_lookup, m_repository, &oid, GIT_OBJECT_ANY);
         if (git_object_type(target) == GIT_OBJECT_TAG) {
             const git::Tag tag(git_tag_lookup, m_repository, &oid);
-            const git_signature* tagger = git_tag_tagger(tag);
-            label.user = Trimmed(tagger ? tagger->name : nullptr);
+            if (const git_signature* tagger = git_tag_tagger(tag)) {
+                label.user = Trimmed(tagger->name);
+                label.time = tagger->when.time;
+            }
             label.comment = Trimmed(git_tag_message(tag));
             target = git::Object(git_tag_peel, tag);
         }

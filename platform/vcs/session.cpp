@@ -82,7 +82,7 @@ Status Session::List(const std::string& folder, std::vector<Entry>& entries)
     return OnItem(folder, [&](const ItemPath& path) {
         const Content content = m_timeline.Current(path);
         if (!content && !path.IsRoot())
-            throw Failure{core::Format(Text::NoSuchItem, folder.c_str())};
+            throw Failure{core::Format(Text::NoSuchItem, folder.c_str()), Status::NotFound};
         for (const auto& [name, child] : m_repository.ReadFolder(content))
             entries.push_back({path.Child(name).Item(), child.IsFolder()});
     });
@@ -96,7 +96,7 @@ Status Session::Describe(const std::string& item, const Pick& pick, Details& det
         if (!IsCopyOf(path, revision, details.copy))
             details.copy = ClaimHere(path).value_or(Claim()).copy;
         if (const auto claim = m_claims.Find(path))
-            details.checkedOutBy = claim->user;
+            details.checkedOutBy = Holder{claim->user, claim->copy};
     });
 }
 
@@ -105,7 +105,7 @@ Status Session::History(const std::string& item, std::vector<Version>& oldestFir
     return OnItem(item, [&](const ItemPath& path) {
         const auto& revisions = m_timeline.Revisions(path);
         if (revisions.empty() && !path.IsRoot())
-            throw Failure{core::Format(Text::NoSuchItem, item.c_str())};
+            throw Failure{core::Format(Text::NoSuchItem, item.c_str()), Status::NotFound};
         for (const Revision& revision : revisions)
             oldestFirst.push_back(m_timeline.Describe(path, revision));
     });
@@ -128,7 +128,7 @@ Status Session::Get(const std::string& file, const Pick& pick, const Options& op
         const auto claim = ClaimHere(path);
         SetWritable(copy, claim ? claim->copy == copy : !options.readOnlyCopy);
         if (options.versionTime)
-            SetModificationTime(copy, revision.time);
+            SetModificationTime(copy, m_timeline.Describe(path, revision).time);
     });
 }
 

@@ -3,8 +3,6 @@
 #include "platform/vcs/failure.h"
 #include "platform/vcs/texts.h"
 
-#include <algorithm>
-
 namespace vcs {
 
 void Timeline::Refresh()
@@ -40,15 +38,11 @@ const Revision& Timeline::Find(const ItemPath& item, const Pick& pick) const
 {
     const auto& revisions = Revisions(item);
     if (revisions.empty())
-        throw Failure{core::Format(Text::NoSuchItem, item.Item().c_str())};
+        throw Failure{core::Format(Text::NoSuchItem, item.Item().c_str()), Status::NotFound};
 
-    std::ptrdiff_t number = std::ssize(revisions);
-    if (pick.number)
-        number = *pick.number;
-    else if (pick.time)
-        number = std::ranges::upper_bound(revisions, *pick.time, {}, &Revision::time) - revisions.begin();
+    const std::ptrdiff_t number = pick.value_or(std::ssize(revisions));
     if (number < 1 || number > std::ssize(revisions))
-        throw Failure{core::Format(Text::NoSuchVersion, item.Item().c_str())};
+        throw Failure{core::Format(Text::NoSuchVersion, item.Item().c_str()), Status::NotFound};
     return revisions[number - 1];
 }
 
@@ -59,7 +53,7 @@ Version Timeline::Describe(const ItemPath& item, const Revision& revision) const
     const Content before = index > 0 ? revisions[index - 1].content : Content();
     const CommitInfo commit = m_repository.ReadCommit(m_commits[revision.position]);
     Version version{
-        .number = revision.number, .time = revision.time, .user = commit.user, .comment = commit.comment};
+        .number = revision.number, .time = commit.time, .user = commit.user, .comment = commit.comment};
     if (!revision.content) {
         version.change = Change::Deleted;
         version.isFolder = before.IsFolder();
@@ -98,7 +92,7 @@ void Timeline::ReadNewCommits()
         const CommitInfo commit = m_repository.ReadCommit(*next);
         m_positions.emplace(*next, m_commits.size());
         m_commits.push_back(*next);
-        Record({}, tree, commit.tree, commit.time);
+        Record({}, tree, commit.tree);
         tree = commit.tree;
     }
 }
@@ -110,14 +104,13 @@ void Timeline::Forget()
     m_revisions.clear();
 }
 
-void Timeline::Record(const std::string& path, const Content& before, const Content& after, std::int64_t time)
+void Timeline::Record(const std::string& path, const Content& before, const Content& after)
 {
     if (before == after)
         return;
 
     auto& revisions = m_revisions[path];
     revisions.push_back({.number = static_cast<int>(revisions.size()) + 1,
-                         .time = revisions.empty() ? time : std::max(time, revisions.back().time + 1),
                          .position = m_commits.size() - 1,
                          .content = after});
 
@@ -125,10 +118,10 @@ void Timeline::Record(const std::string& path, const Content& before, const Cont
     auto old = m_repository.ReadFolder(before);
     for (const auto& [name, content] : m_repository.ReadFolder(after)) {
         const auto was = old.extract(name);
-        Record(prefix + name, was ? was.mapped() : Content(), content, time);
+        Record(prefix + name, was ? was.mapped() : Content(), content);
     }
     for (const auto& [name, content] : old)
-        Record(prefix + name, content, {}, time);
+        Record(prefix + name, content, {});
 }
 
 } // namespace vcs

@@ -10,7 +10,6 @@ namespace vcs {
 
 struct Revision {
     int number = 0;
-    std::int64_t time = 0;
     std::size_t position = 0; ///< Of its commit on the branch.
     Content content;          ///< Empty when the commit deleted the item.
 };
@@ -40,7 +39,7 @@ public:
 private:
     void ReadNewCommits();
     void Forget();
-    void Record(const std::string& path, const Content& before, const Content& after, std::int64_t time);
+    void Record(const std::string& path, const Content& before, const Content& after);
 
     const Repository& m_repository;
     std::vector<git::Id> m_commits;

@@ -1,7 +1,7 @@
 // korsource: browsing source control, and getting, checking out and checking in an incident's files.
 //
-// An item is named by a KSSource whose Name is a path below "$/". The record's date picks a version;
-// without one it means the latest. Questions and reasons reach the user through core::ShowMessage.
+// An item is named by a KSSource whose Name is a path below "$/". A null Version means the
+// latest. Questions and reasons reach the user through core::ShowMessage.
 // All calls belong on one thread. docs/sourcecontrol.md describes the server directory.
 #pragma once
 
@@ -10,13 +10,12 @@
 
 #include <cstdint>
 
-class KSUserList;
-
 namespace KVResult {
 inline constexpr int Ok = 0;
 inline constexpr int AlreadyLoggedOn = 1001;
 inline constexpr int NullArgument = -3;
 inline constexpr int NotLoggedOn = -1001;
+inline constexpr int Failed = -1002;
 inline constexpr int PermissionDenied = -1003;
 inline constexpr int InvalidServer = -1004; ///< No directory, no SRCSAFE.INI, or a cycle of includes.
 inline constexpr int InvalidItem = -1007;
@@ -59,7 +58,7 @@ int KVLogoff();
 int KVIsLogon();
 
 /// Bracket a run of calls: "Yes All" and "No All" hold until its end. KVTransaction does both.
-int KVBeginTransaction();
+int KVBeginTransaction(); ///< Not a result code: always 1.
 int KVEndTransaction();
 
 /// The project "$/", which the library owns. With flags 0 its children are its present sub-projects and
@@ -73,6 +72,7 @@ int KVGetFileNames(const KSSource* project, KSSourceList* files); ///< With thei
 int KVGetProjectContents(const KSSource* project, KSSourceList* projects, KSSourceList* files);
 
 /// Of a file or a project, newest first: an entry for each version, and one for each label on a version.
+/// Only the latter have a Label.
 int KVFileHistory(const KSSource* item, KSSourceList* entries);
 
 /// A KSUser for each entry of the users file.
@@ -86,7 +86,7 @@ int KVGetFile(KSSource* file, KVFlags flags);
 /// version; without, undoes the check-out.
 int KVPutFile(KSSource* file, KVFlags flags);
 
-/// Fills in the version's number, date, label and comment, the check-out state, and the user: who has the
+/// Fills in the version's number, date and comment, the check-out state, and the user: who has the
 /// file checked out, else who made the version. The local path is only ever a copy of this user's.
 int KVGetDetail(KSSource* file);
 int KVGetDetails(KSSourceList* files);

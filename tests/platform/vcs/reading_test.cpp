@@ -42,13 +42,13 @@ TEST_F(Vcs, VersionsFollowTheBranchThroughMergesTagsAndRewrites)
     server.Commit({}, "Gone");
     EXPECT_THAT(Story(*alice, "$/src"), ElementsAre("First", "Gone"));
     EXPECT_EQ(alice->Get(Main, {}, {}, copy), Status::Failed);
-    ASSERT_EQ(alice->Get(Main, {.number = 1}, {}, copy), Status::Ok);
+    ASSERT_EQ(alice->Get(Main, 1, {}, copy), Status::Ok);
     EXPECT_EQ(core::ReadFile(copy), "one");
 }
 
 TEST_F(Vcs, GetAsksOnlyBeforeLosingWhatTheRepositoryDoesNotHold)
 {
-    ASSERT_EQ(alice->Get(Main, {.number = 1}, {}, copy), Status::Ok);
+    ASSERT_EQ(alice->Get(Main, 1, {}, copy), Status::Ok);
     ASSERT_EQ(alice->Get(Main, {}, {}, copy), Status::Ok);
     EXPECT_EQ(copy, server.WorkingDirectory("alice") / "src/main.c");
     EXPECT_EQ(core::ReadFile(copy), "two");
@@ -72,7 +72,7 @@ TEST_F(Vcs, AnOlderVersionNeverTakesThePlaceOfACheckOut)
 {
     Edit("mine");
     fs::path older;
-    ASSERT_EQ(alice->Get(Main, {.number = 1}, {}, older), Status::Ok);
+    ASSERT_EQ(alice->Get(Main, 1, {}, older), Status::Ok);
     EXPECT_EQ(core::ReadFile(older), "one");
     EXPECT_EQ(core::ReadFile(copy), "mine");
 }
@@ -86,7 +86,7 @@ TEST_F(Vcs, NoPathLeadsOutOfTheRepositoryOrTheWorkingDirectory)
     const TemporaryDirectory outside;
     fs::create_symlink("/etc/passwd", server.Repository() / "link");
     server.Commit({});
-    EXPECT_EQ(alice->Get("$/link", {}, {}, copy), Status::Failed);
+    EXPECT_EQ(alice->Get("$/link", {}, {}, copy), Status::NotFound);
 
     copy = outside / "proposed";
     ASSERT_EQ(alice->CheckOut("$/README", "", copy), Status::Ok);

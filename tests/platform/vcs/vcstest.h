@@ -58,7 +58,7 @@ protected:
     {
         vcs::Details details;
         EXPECT_EQ(bob->Describe(Main, {}, details), vcs::Status::Ok) << refusal;
-        return details.checkedOutBy;
+        return details.checkedOutBy ? std::optional(details.checkedOutBy->user) : std::nullopt;
     }
 
     SourceServer server;
