@@ -230,7 +230,7 @@ CREATE TABLE Incident_Sources (
     Entry      BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     IncidentID INTEGER NOT NULL,
     Name       Text255,
-    Version    TIMESTAMP(0)
+    Version    INTEGER
 );
 CREATE INDEX Incident_Sources_ByIncidentID ON Incident_Sources (IncidentID);
 

@@ -218,7 +218,7 @@ CREATE TABLE Incident_Sources (
     Entry      INTEGER PRIMARY KEY,
     IncidentID INTEGER NOT NULL,
     Name       VARCHAR(255) COLLATE NOCASE CHECK (length(Name) <= 255),
-    Version    TIMESTAMP
+    Version    INTEGER
 );
 CREATE INDEX Incident_Sources_ByIncidentID ON Incident_Sources (IncidentID);
 

@@ -1,0 +1,212 @@
+#include "services/attachments/korfiles.h"
+
+#include "platform/core/text.h"
+#include "records/attacheddocument.h"
+#include "services/attachments/storedirectory.h"
+
+#include <cerrno>
+#include <mutex>
+#include <set>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Version = 0x04000000;
+
+bool IsDirectory(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+/// The engine stores documents on whichever thread calls it, so a setting has a lock.
+class DirectorySetting {
+public:
+    int Set(const char* directory)
+    {
+        if (directory && !IsDirectory(directory))
+            return KDResult::NoStore;
+        std::error_code ignored;
+        const std::scoped_lock lock(m_mutex);
+        m_path = directory ? fs::absolute(directory, ignored) : fs::path();
+        return directory ? KDResult::Ok : KDResult::NoStore;
+    }
+
+    fs::path Get()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_path;
+    }
+
+private:
+    std::mutex m_mutex;
+    fs::path m_path;
+};
+
+DirectorySetting serverDirectory;
+DirectorySetting clientDirectory;
+
+StoreDirectory Store()
+{
+    return StoreDirectory(serverDirectory.Get());
+}
+
+int RemoveFile(const fs::path& file)
+{
+    if (unlink(file.c_str()) == 0)
+        return KDResult::Ok;
+    return errno == EACCES || errno == EPERM ? KDResult::AccessDenied : KDResult::RemoveFailed;
+}
+
+/// The name comes from the database, so only its last component is used.
+std::string NameOfCopy(const KSAttachedDocument& document)
+{
+    const std::string name = document.Name.substr(document.Name.find_last_of("/\\") + 1);
+    return IsBareName(name) ? name : document.DocumentID;
+}
+
+} // namespace
+
+int KDGetVersion()
+{
+    return Version;
+}
+
+int KDIsLogin()
+{
+    return 1;
+}
+
+int KDIsAvailable()
+{
+    return 1;
+}
+
+int KDLogon(const KSLogonInfo* logon)
+{
+    return logon ? KDResult::Ok : KDResult::NullArgument;
+}
+
+int KDLogoff()
+{
+    return KDResult::Ok;
+}
+
+int KDSetServer(const char* directory)
+{
+    return serverDirectory.Set(directory);
+}
+
+int KDSetClient(const char* directory)
+{
+    return clientDirectory.Set(directory);
+}
+
+int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags)
+{
+    if (!document)
+        return KDResult::NullArgument;
+    const StoreDirectory store = Store();
+    if (!store)
+        return KDResult::NoStore;
+    const fs::path source = document->Name.c_str();
+    std::error_code ignored;
+    if (!fs::is_regular_file(source, ignored))
+        return KDResult::NoFile;
+
+    const std::optional<std::string> id = store.Add(source);
+    if (!id)
+        return KDResult::CopyFailed;
+    document->Name = source.filename().string();
+    document->DocumentID = *id;
+
+    // A source that lies in the store is a stored file itself, and stays.
+    const bool remove = (flags & KDFlag::RemoveSource) && !store.Holds(source);
+    return remove ? RemoveFile(source) : KDResult::Ok;
+}
+
+int KDDeleteDocument(KSAttachedDocument* document)
+{
+    if (!document)
+        return KDResult::NullArgument;
+    const StoreDirectory store = Store();
+    if (!store)
+        return KDResult::NoStore;
+    const std::optional<fs::path> stored = store.Find(document->DocumentID);
+    const int result = stored ? RemoveFile(*stored) : KDResult::NoFile;
+    if (result == KDResult::Ok)
+        document->DocumentID.clear();
+    return result;
+}
+
+int KDGetDocument(KSAttachedDocument* document)
+{
+    if (!document)
+        return KDResult::NullArgument;
+    const StoreDirectory store = Store();
+    const fs::path client = clientDirectory.Get();
+    if (!store)
+        return KDResult::NoStore;
+    if (client.empty())
+        return KDResult::NoClientDirectory;
+    if (document->DocumentID.empty())
+        return KDResult::Ok;
+    if (!IsDirectory(client))
+        return KDResult::NoClientDirectory;
+    const std::optional<fs::path> stored = store.Find(document->DocumentID);
+    if (!stored)
+        return KDResult::NoStore;
+
+    // Where the two directories are one, the copy would replace a stored file, perhaps another document's.
+    const fs::path copy = client / NameOfCopy(*document);
+    if (store.Holds(copy)) {
+        document->LocalPath = *stored;
+        return KDResult::Ok;
+    }
+    if (!CopyFile(*stored, copy))
+        return KDResult::CopyFailed;
+    document->LocalPath = copy;
+    return KDResult::Ok;
+}
+
+int KDQueryDocuments(KSAttachedDocumentList* documents)
+{
+    if (!documents)
+        return KDResult::NullArgument;
+    for (std::string& id : Store().Ids())
+        documents->AddNew().DocumentID = std::move(id);
+    return KDResult::Ok;
+}
+
+int KDPurgeDocuments(const KSAttachedDocumentList* referenced)
+{
+    if (!referenced)
+        return KDResult::NullArgument;
+    // Some shared directories ignore case, and there an id in any case keeps its file.
+    std::set<std::string_view, core::LessNoCase> kept;
+    for (const KSAttachedDocument& document : *referenced)
+        kept.insert(document.DocumentID);
+
+    const StoreDirectory store = Store();
+    for (const std::string& id : store.Ids()) {
+        const std::optional<fs::path> stored = kept.contains(id) ? std::nullopt : store.Find(id);
+        if (const int result = stored ? RemoveFile(*stored) : KDResult::Ok)
+            return result;
+    }
+    return KDResult::Ok;
+}
+
+int KDVerifyDocuments(const KSAttachedDocumentList* documents, KSAttachedDocumentList* missing)
+{
+    if (!documents || !missing)
+        return KDResult::NullArgument;
+    const StoreDirectory store = Store();
+    for (KSAttachedDocument& document : *documents) {
+        if (store && !store.Find(document.DocumentID))
+            missing->Add(document);
+    }
+    return KDResult::Ok;
+}

@@ -1,0 +1,135 @@
+#include "services/attachments/storedirectory.h"
+
+#include "platform/core/files.h"
+#include "platform/core/scopeexit.h"
+#include "platform/core/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Marks a copy that is still arriving; it is not a document yet.
+constexpr std::string_view ArrivingPrefix = ".korvane-";
+
+constexpr std::size_t IdCharacters = 128; ///< What the database has room for.
+constexpr std::size_t StemBytes = 120;    ///< Leaves room for any number in an id.
+constexpr std::size_t NumberCharacters = 3;
+
+using Block = std::array<char, 65536>;
+
+std::string_view ReadBlock(std::istream& file, Block& block)
+{
+    file.read(block.data(), block.size());
+    return {block.data(), static_cast<std::size_t>(file.gcount())};
+}
+
+bool SameBytes(const fs::path& one, const fs::path& other)
+{
+    std::ifstream first(one, std::ios::binary);
+    std::ifstream second(other, std::ios::binary);
+    Block firstBlock, secondBlock;
+    while (first && second) {
+        if (ReadBlock(first, firstBlock) != ReadBlock(second, secondBlock))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
+std::string NumberedName(const std::string& name, int number)
+{
+    const std::size_t length = core::CountCharacters(name);
+    std::string_view stem = core::LeftCharacters(name, length - std::min(length, NumberCharacters));
+    if (stem.starts_with(ArrivingPrefix))
+        stem.remove_prefix(1);
+    return std::string(core::LeftBytes(stem, StemBytes)) + core::Format("%03d", number);
+}
+
+/// Gives a file another name in one step that fails if the name is taken. Returns 0 or an errno.
+int ClaimName(const fs::path& file, const fs::path& name)
+{
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // Some network file systems cannot rename like that, but those can link.
+    if (errno != EEXIST && link(file.c_str(), name.c_str()) == 0)
+        return 0;
+    return errno;
+}
+
+} // namespace
+
+bool IsBareName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == name.npos &&
+           name.find('\0') == name.npos;
+}
+
+bool CopyFile(const fs::path& source, const fs::path& target)
+{
+    std::ifstream from(source, std::ios::binary);
+    core::ReplacementFile to(target);
+    Block block;
+    while (from && to.Stream())
+        to.Stream() << ReadBlock(from, block);
+    return from.eof() && !from.bad() && to.Commit();
+}
+
+std::optional<fs::path> StoreDirectory::Find(const std::string& id) const
+{
+    std::error_code ignored;
+    if (m_path.empty() || !IsBareName(id) || id.starts_with(ArrivingPrefix) ||
+        !fs::is_regular_file(fs::symlink_status(m_path / id, ignored)))
+        return std::nullopt;
+    return m_path / id;
+}
+
+bool StoreDirectory::Holds(const fs::path& file) const
+{
+    std::error_code ignored;
+    return fs::equivalent(fs::canonical(file, ignored).parent_path(), m_path, ignored);
+}
+
+std::vector<std::string> StoreDirectory::Ids() const
+{
+    std::vector<std::string> ids;
+    std::error_code error;
+    for (fs::directory_iterator entry(m_path, error); !error && entry != end(entry); entry.increment(error)) {
+        if (std::string id = entry->path().filename(); Find(id))
+            ids.push_back(std::move(id));
+    }
+    return ids;
+}
+
+std::optional<std::string> StoreDirectory::Add(const fs::path& source) const
+{
+    // The copy is whole before it gets its name, so nobody meets half a document.
+    std::random_device random;
+    const fs::path copy =
+        m_path / (std::string(ArrivingPrefix) + core::Format("%08x%08x", random(), random()));
+    if (!CopyFile(source, copy))
+        return std::nullopt;
+    const core::ScopeExit removeCopy([&] { unlink(copy.c_str()); });
+
+    const std::string name = source.filename();
+    const bool usable = core::CountCharacters(name) <= IdCharacters && !name.starts_with(ArrivingPrefix);
+    int number = 0;
+    for (std::string id = usable ? name : NumberedName(name, number++);; id = NumberedName(name, number++)) {
+        const int error = ClaimName(copy, m_path / id);
+        if (error == 0) {
+            core::SyncDirectory(m_path);
+            return id;
+        }
+        if (error != EEXIST)
+            return std::nullopt;
+        if (const auto stored = Find(id); stored && SameBytes(*stored, copy))
+            return id;
+    }
+}

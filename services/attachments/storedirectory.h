@@ -1,0 +1,38 @@
+// The shared directory of stored files, which several users may be writing at once.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Only its regular files count as stored, and only a bare file name is a document id: neither a link nor
+/// an id from the database can lead outside.
+class StoreDirectory {
+public:
+    /// An empty path stands for no store, which holds nothing.
+    explicit StoreDirectory(std::filesystem::path path) : m_path(std::move(path)) {}
+
+    explicit operator bool() const { return !m_path.empty(); }
+
+    /// The stored file, if there is one.
+    std::optional<std::filesystem::path> Find(const std::string& id) const;
+
+    /// Whether the path, by whatever way, leads to a stored file.
+    bool Holds(const std::filesystem::path& file) const;
+
+    std::vector<std::string> Ids() const;
+
+    /// Copies a file in and returns its id: its own name if that is free or holds the same bytes, else that
+    /// name with a number for its last three characters. Nothing if the copy fails.
+    std::optional<std::string> Add(const std::filesystem::path& source) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+/// Whether the text names an entry of a directory, and no other place.
+bool IsBareName(const std::string& name);
+
+/// Makes or replaces `target`, whole or not at all.
+bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -1,0 +1,199 @@
+#include "services/attachments/korfiles.h"
+
+#include "platform/core/files.h"
+#include "records/attacheddocument.h"
+#include "tests/support/temporarydirectory.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class Attachments : public testing::Test {
+protected:
+    Attachments()
+    {
+        fs::create_directory(store);
+        fs::create_directory(client);
+        EXPECT_EQ(KDSetServer((store.string() + "/").c_str()), KDResult::Ok);
+        EXPECT_EQ(KDSetClient(client.c_str()), KDResult::Ok);
+    }
+
+    fs::path File(const fs::path& name, std::string_view bytes) const
+    {
+        fs::create_directories((top / name).parent_path());
+        EXPECT_TRUE(core::WriteFile(top / name, bytes));
+        return top / name;
+    }
+
+    KSAttachedDocument& Document(const std::string& name, const std::string& id = {})
+    {
+        KSAttachedDocument& document = documents.AddNew();
+        document.Name = name;
+        document.DocumentID = id;
+        return document;
+    }
+
+    KSAttachedDocument& Insert(const fs::path& file, std::uint32_t flags = 0)
+    {
+        KSAttachedDocument& document = Document(file);
+        EXPECT_EQ(KDInsertDocument(&document, flags), KDResult::Ok) << file;
+        return document;
+    }
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(store))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
+    const TemporaryDirectory top;
+    const fs::path store = top / "store";
+    const fs::path client = top / "client";
+    KSAttachedDocumentList documents;
+};
+
+TEST_F(Attachments, FilesAreTheSameOnlyWhenTheirBytesAre)
+{
+    const std::string large(200'000, 'x');
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* id;
+    } cases[] = {
+        {"notes.txt", large + "a", "notes.txt"},
+        {"notes.txt", large + "b", "notes.000"}, // the same size
+        {"notes.txt", "", "notes.001"},
+        {"notes.txt", large + "b", "notes.000"},
+        {"x", std::string("\0\r\n\x1a", 4), "x"},
+        {"x", "shorter than the number", "000"},
+        {"größe", "one", "größe"},
+        {"größe", "two", "gr000"},
+    };
+    for (const auto& c : cases) {
+        const KSAttachedDocument& document = Insert(File(c.name, c.bytes));
+        EXPECT_EQ(document.DocumentID, c.id);
+        EXPECT_EQ(document.Name, c.name);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        KSAttachedDocument& document = *documents.GetAt(i);
+        ASSERT_EQ(KDGetDocument(&document), KDResult::Ok);
+        EXPECT_EQ(document.LocalPath, client / cases[i].name);
+        EXPECT_TRUE(core::ReadFile(document.LocalPath) == cases[i].bytes) << i;
+    }
+    EXPECT_EQ(Entries().size(), 7U);
+}
+
+TEST_F(Attachments, UsersWhoStoreAtOnceOverwriteNothing)
+{
+    constexpr int Users = 16;
+    for (int user = 0; user < Users; ++user)
+        Document(
+            File(std::to_string(user) + "/log.txt", std::string(100'000, static_cast<char>('a' + user))));
+    {
+        std::vector<std::jthread> threads;
+        for (KSAttachedDocument& document : documents) {
+            threads.emplace_back([&id = document.DocumentID, path = std::string(document.Name)] {
+                KSAttachedDocument own;
+                own.Name = path;
+                EXPECT_EQ(KDInsertDocument(&own, 0), KDResult::Ok);
+                id = own.DocumentID;
+            });
+        }
+    }
+    for (const KSAttachedDocument& document : documents)
+        EXPECT_TRUE(core::ReadFile(store / document.DocumentID) == core::ReadFile(document.Name.c_str()));
+}
+
+TEST_F(Attachments, NoIdOrNameLeadsOutOfItsDirectory)
+{
+    const fs::path secret = File("secret", "keep out");
+    fs::create_symlink(secret, store / "link");
+    for (const std::string& id :
+         {std::string("../secret"), secret.string(), std::string("link"), std::string("..")}) {
+        EXPECT_EQ(KDGetDocument(&Document("copy", id)), KDResult::NoStore) << id;
+        EXPECT_EQ(KDDeleteDocument(&Document("copy", id)), KDResult::NoFile) << id;
+    }
+
+    File("store/harmless", "replaced");
+    const std::pair<std::string, const char*> names[] = {{"../secret", "secret"},
+                                                         {secret, "secret"},
+                                                         {"C:\\old\\a.doc", "a.doc"},
+                                                         {"..", "harmless"},
+                                                         {"", "harmless"}};
+    for (const auto& [name, copy] : names) {
+        KSAttachedDocument& document = Document(name, "harmless");
+        EXPECT_EQ(KDGetDocument(&document), KDResult::Ok);
+        EXPECT_EQ(document.LocalPath, client / copy);
+    }
+    EXPECT_EQ(core::ReadFile(secret), "keep out");
+}
+
+TEST_F(Attachments, StoredFilesSurviveBeingTheSourceOrTheTarget)
+{
+    const fs::path moved = File("a.txt", "first");
+    Insert(moved, KDFlag::RemoveSource);
+    EXPECT_FALSE(fs::exists(moved));
+    Insert(store / "a.txt", KDFlag::RemoveSource);
+
+    KSAttachedDocument& second = Insert(File("a.txt", "second"));
+    ASSERT_EQ(KDSetClient(store.c_str()), KDResult::Ok);
+    ASSERT_EQ(KDGetDocument(&second), KDResult::Ok);
+    EXPECT_EQ(core::ReadFile(second.LocalPath), "second");
+    EXPECT_EQ(core::ReadFile(store / "a.txt"), "first");
+}
+
+TEST_F(Attachments, PurgeAndVerifyGoByDocumentId)
+{
+    Insert(File("a.txt", "one"));
+    Insert(File("a.txt", "two"));
+    KSAttachedDocument& lost = Document("orphan.txt", "lost.txt");
+    File("store/orphan.txt", "nobody's");
+    File("store/folder/inner.txt", "not ours");
+
+    KSAttachedDocumentList stored;
+    ASSERT_EQ(KDQueryDocuments(&stored), KDResult::Ok);
+    EXPECT_EQ(stored.GetCount(), 3U);
+
+    ASSERT_EQ(KDPurgeDocuments(&documents), KDResult::Ok);
+    EXPECT_THAT(Entries(), UnorderedElementsAre("a.txt", "a.000", "folder"));
+
+    KSAttachedDocumentList missing;
+    ASSERT_EQ(KDVerifyDocuments(&documents, &missing), KDResult::Ok);
+    ASSERT_EQ(missing.GetCount(), 1U);
+    EXPECT_EQ(missing.GetAt(0), &lost);
+
+    ASSERT_EQ(KDDeleteDocument(documents.GetAt(1)), KDResult::Ok);
+    EXPECT_EQ(documents.GetAt(1)->DocumentID, "");
+    EXPECT_THAT(Entries(), UnorderedElementsAre("a.txt", "folder"));
+}
+
+TEST_F(Attachments, FailuresHaveTheirCodesAndChangeNothing)
+{
+    EXPECT_EQ(KDInsertDocument(nullptr, 0), KDResult::NullArgument);
+    EXPECT_EQ(KDInsertDocument(&Document(top / "absent"), 0), KDResult::NoFile);
+    EXPECT_EQ(KDInsertDocument(&Document(client), 0), KDResult::NoFile);
+    EXPECT_EQ(KDGetDocument(&Document("never stored")), KDResult::Ok);
+
+    EXPECT_EQ(KDSetServer((top / "absent").c_str()), KDResult::NoStore);
+    KSAttachedDocument& stored = Insert(File("a.txt", "the old store is still set"));
+    fs::remove(client);
+    EXPECT_EQ(KDGetDocument(&stored), KDResult::NoClientDirectory);
+
+    fs::remove_all(store);
+    KSAttachedDocument& document = Document(top / "a.txt");
+    EXPECT_EQ(KDInsertDocument(&document, KDFlag::RemoveSource), KDResult::CopyFailed);
+    EXPECT_TRUE(fs::exists(document.Name.c_str()));
+    EXPECT_EQ(document.DocumentID, "");
+
+    EXPECT_EQ(KDSetServer(nullptr), KDResult::NoStore);
+    EXPECT_EQ(KDInsertDocument(&document, 0), KDResult::NoStore);
+}
+
+} // namespace
