@@ -25,8 +25,7 @@ SQLUSMALLINT InfoType(Info info)
 
 SQLUSMALLINT InfoType(Conformance conformance)
 {
-    constexpr SQLUSMALLINT types[] = {SQL_ODBC_API_CONFORMANCE, SQL_ODBC_SQL_CONFORMANCE,
-                                      SQL_ODBC_SAG_CLI_CONFORMANCE};
+    constexpr SQLUSMALLINT types[] = {SQL_ODBC_API_CONFORMANCE, SQL_ODBC_SAG_CLI_CONFORMANCE};
     return types[static_cast<int>(conformance)];
 }
 

@@ -33,7 +33,7 @@ enum class Info {
     DbmsVersion,
 };
 
-enum class Conformance { Api, Sql, CallLevel };
+enum class Conformance { Api, CallLevel };
 
 /// Nothing is permanent until Commit. One thread uses a connection at a time; only Cancel may come from
 /// another.

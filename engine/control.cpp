@@ -1,0 +1,95 @@
+// The exports that steer the engine itself.
+#include "engine/kordata.h"
+
+#include "engine/engine.h"
+#include "engine/texts.h"
+
+int KELogon(KSLogonInfo* info)
+{
+    return info ? Engine().Logon(*info) : KEResult::NullArgument;
+}
+
+int KELogoff()
+{
+    Engine().Logoff();
+    return KEResult::Ok;
+}
+
+int KECurrentUser(KSUser** user)
+{
+    if (!user)
+        return KEResult::NullArgument;
+    *user = &Engine().CurrentUser();
+    return KEResult::Ok;
+}
+
+int KELock()
+{
+    return Engine().Lock();
+}
+
+int KEUnLock()
+{
+    const bool outermost = Engine().LockDepth() == 1;
+    Engine().Unlock(false);
+    return outermost;
+}
+
+int KEBeginTransaction()
+{
+    // The database hears of it with the first write, so that a caller who only reads holds nobody up.
+    Engine().Lock();
+    return KEResult::Ok;
+}
+
+int KEEndTransaction(int rollback)
+{
+    return Engine().Unlock(rollback != 0);
+}
+
+int KEPing()
+{
+    core::ShowMessage({KEText::Caption, KEText::Ping, core::Buttons::Ok, Engine().errors.ownerWindow});
+    return KEResult::NotLoggedOn;
+}
+
+int KESetAutoNotify(int on)
+{
+    Engine().autoNotify = on != 0;
+    return KEResult::Ok;
+}
+
+KEMessageHandler KESetMessageHandler(KEMessageHandler handler)
+{
+    return Engine().errors.handler = handler;
+}
+
+KEProgressHandler KESetProgressHandler(KEProgressHandler handler)
+{
+    return Engine().progressHandler = handler;
+}
+
+int KECancel()
+{
+    Engine().Cancel();
+    return KEResult::Ok;
+}
+
+int KDBMessageCallback(void*, long, int, int, const char*, const char*, const char*)
+{
+    return KEResult::Ok;
+}
+
+int KDBErrorCallback(void*, int, int, int, const char*, const char*)
+{
+    return KEResult::Ok;
+}
+
+const char* KEFilterSQL(const char* sql)
+{
+    thread_local std::optional<std::string> filtered;
+    if (!sql)
+        return nullptr;
+    filtered = Engine().Filter(sql);
+    return filtered ? filtered->c_str() : nullptr;
+}

@@ -1,0 +1,130 @@
+#include "engine/database.h"
+
+#include "engine/failure.h"
+
+#include <algorithm>
+#include <ctime>
+
+long KEDatabase::Execute(const std::string& sql, odbc::Values values, const KESelection& selection)
+{
+    // A step that went on after a nested operation had failed must not start a transaction of its own.
+    if (!IsWriting())
+        throw KEFailure{KEResult::Failed};
+    values.insert(values.end(), selection.values.begin(), selection.values.end());
+    return m_connection->Execute(Complete(sql, selection), values);
+}
+
+void KEDatabase::Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow)
+{
+    m_connection->Query(Complete(sql, selection), selection.values, onRow);
+}
+
+std::string KEDatabase::Complete(const std::string& sql, const KESelection& selection) const
+{
+    return sql + ' ' + (selection.fromCaller ? Filter(selection.text) : selection.text);
+}
+
+std::string KEDatabase::Filter(std::string_view sql) const
+{
+    return FilterSql(sql, m_userId, Now());
+}
+
+std::int32_t KEDatabase::Now() const
+{
+    return static_cast<std::int32_t>(std::time(nullptr) + m_serverAhead);
+}
+
+void KEDatabase::OnRollback(std::function<void()> undo)
+{
+    m_undo.push_back(std::move(undo));
+}
+
+void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& userId,
+                       std::function<void(const odbc::Diagnostics&)> onWarnings)
+{
+    m_credentials = credentials;
+    m_userId = userId;
+    m_onWarnings = std::move(onWarnings);
+    OpenSession();
+    m_credentials.prompt = false;
+    Probe();
+}
+
+void KEDatabase::Probe()
+{
+    m_dialect = KEDialect::Of(m_connection->GetInfo(odbc::Info::DbmsName));
+    m_serverAhead = 0;
+    if (m_dialect.clockQuery.empty())
+        return;
+    const std::time_t before = std::time(nullptr);
+    m_connection->Query(m_dialect.clockQuery, {}, [&](const odbc::Row& row) {
+        // A time that passed here while the server answered is the same clock.
+        const std::time_t server = row[0].Integer().value_or(before);
+        m_serverAhead = server - std::clamp(server, before, std::max(before, std::time(nullptr)));
+    });
+}
+
+void KEDatabase::OpenSession()
+{
+    if (IsOpen())
+        return;
+    try {
+        auto connection = std::make_unique<odbc::Connection>(m_credentials);
+        connection->onWarnings = m_onWarnings;
+        const std::scoped_lock lock(m_connectionMutex);
+        m_connection = std::move(connection);
+    } catch (const odbc::Error&) {
+        throw KEFailure{KEResult::NoConnection};
+    }
+}
+
+void KEDatabase::CloseSession()
+{
+    Rollback();
+    const std::scoped_lock lock(m_connectionMutex);
+    m_connection.reset();
+}
+
+void KEDatabase::BeginWriting()
+{
+    if (IsWriting())
+        return;
+    // Whoever has the connection's handle may have read since our last operation.
+    m_connection->Rollback();
+    m_counters.emplace(*m_connection);
+}
+
+void KEDatabase::BeginSnapshot()
+{
+    m_connection->Rollback();
+    if (!m_dialect.snapshotStatement.empty())
+        m_connection->Execute(m_dialect.snapshotStatement);
+}
+
+void KEDatabase::Commit()
+{
+    Counters().Store();
+    m_connection->Commit();
+    m_counters.reset();
+    m_undo.clear();
+}
+
+void KEDatabase::Rollback()
+{
+    m_counters.reset();
+    for (; !m_undo.empty(); m_undo.pop_back())
+        m_undo.back()();
+    try {
+        if (IsOpen())
+            m_connection->Rollback();
+    } catch (const odbc::Error&) {
+        // Nothing can be committed by mistake: BeginWriting tries again, and fails if that does.
+    }
+}
+
+void KEDatabase::Cancel()
+{
+    const std::scoped_lock lock(m_connectionMutex);
+    if (m_connection)
+        m_connection->Cancel();
+}

@@ -1,0 +1,71 @@
+// The session as the steps of an operation see it: statements, counters, the clock and the transaction.
+// It is used under the engine lock only, and its failures are thrown.
+#pragma once
+
+#include "engine/counters.h"
+#include "engine/odbc/connection.h"
+#include "engine/selection.h"
+#include "engine/sqlfilter.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class KEDatabase {
+public:
+    /// Runs `sql`, with `values` for its "?", on the selected rows, and returns how many it changed.
+    long Execute(const std::string& sql, odbc::Values values = {}, const KESelection& selection = {});
+    void Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow);
+
+    /// Only in a writing operation.
+    KECounters& Counters() { return m_counters.value(); }
+
+    /// The server's time, so that all users' changes are dated by one clock.
+    std::int32_t Now() const;
+
+    /// Has a change to a caller's record taken back if the transaction is rolled back, which can be long
+    /// after the operation has returned. The last is undone first.
+    void OnRollback(std::function<void()> undo);
+
+    const KEDialect& Dialect() const { return m_dialect; }
+    odbc::Connection& Connection() { return *m_connection; }
+    std::string Filter(std::string_view sql) const;
+
+    // The rest is for the engine's frames.
+
+    /// Connects, and learns the dialect and the server's time. `userId` is what $USERID stands for.
+    void Start(const odbc::Credentials& credentials, const std::string& userId,
+               std::function<void(const odbc::Diagnostics&)> onWarnings);
+    /// Connects again as Start did, unless still connected.
+    void OpenSession();
+    void CloseSession();
+    bool IsOpen() const { return m_connection != nullptr; }
+
+    bool IsWriting() const { return m_counters.has_value(); }
+    /// Begins a writing transaction unless one is under way.
+    void BeginWriting();
+    void BeginSnapshot();
+    void Commit();
+    /// Also ends a transaction that only read. It does not fail.
+    void Rollback();
+
+    /// From any thread.
+    void Cancel();
+
+private:
+    std::string Complete(const std::string& sql, const KESelection& selection) const;
+    void Probe();
+
+    odbc::Credentials m_credentials;
+    std::string m_userId;
+    std::function<void(const odbc::Diagnostics&)> m_onWarnings;
+    KEDialect m_dialect;
+    std::int64_t m_serverAhead = 0; ///< In seconds.
+
+    std::mutex m_connectionMutex; ///< Keeps the connection alive for Cancel.
+    std::unique_ptr<odbc::Connection> m_connection;
+    std::optional<KECounters> m_counters;
+    std::vector<std::function<void()>> m_undo;
+};

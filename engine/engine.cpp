@@ -1,0 +1,135 @@
+#include "engine/engine.h"
+
+#include "platform/core/scopeexit.h"
+#include "records/group.h"
+#include "records/user.h"
+
+#include <utility>
+
+KEEngine& Engine()
+{
+    // Never destroyed: a polling thread may still call while the process ends.
+    static KEEngine& engine = *new KEEngine;
+    return engine;
+}
+
+KEEngine::KEEngine() : m_user(std::make_unique<KSUser>()), m_groups(std::make_unique<KSGroupList>()) {}
+
+int KEEngine::Unlock(bool rollback)
+{
+    if (!m_lock.IsMine())
+        return KEResult::Ok;
+    const core::ScopeExit unlock([this] { m_lock.Unlock(); });
+    return m_lock.Depth() == 1 ? FinishTransaction(rollback) : KEResult::Ok;
+}
+
+int KEEngine::FinishTransaction(bool rollback)
+{
+    if (m_database.IsWriting() && !rollback)
+        Attempt([this] { m_database.Commit(); }, true);
+    else
+        m_database.Rollback();
+
+    if (!m_keepSession)
+        m_database.CloseSession();
+    const int failure = std::exchange(m_transactionFailure, KEResult::Ok);
+    return rollback ? KEResult::Ok : failure;
+}
+
+int KEEngine::Write(const std::function<bool()>& permitted, const Steps& steps)
+{
+    Lock();
+    int result = KEResult::NotLoggedOn;
+    if (m_loggedOn && ChecksRights() && !permitted())
+        result = KEResult::NoRight;
+    else if (m_loggedOn)
+        result = m_transactionFailure ? m_transactionFailure : RunSteps(steps, true);
+
+    const int commitResult = Unlock(result != KEResult::Ok);
+    return result ? result : commitResult;
+}
+
+int KEEngine::Write(const Steps& steps)
+{
+    return Write([] { return true; }, steps);
+}
+
+int KEEngine::Read(const Steps& steps)
+{
+    Lock();
+    const int result = m_loggedOn ? RunSteps(steps, false) : KEResult::NotLoggedOn;
+    // A caller may keep the lock for long, and an open read would keep old rows before its eyes.
+    if (m_lock.Depth() > 1 && m_runningOperations == 0 && !m_database.IsWriting())
+        m_database.Rollback();
+    Unlock(false);
+    return result;
+}
+
+int KEEngine::ReadConsistently(const Steps& steps)
+{
+    return Read([&](KEDatabase& database) {
+        // A writing transaction keeps the other writers out, which is as good.
+        if (m_runningOperations == 1 && !database.IsWriting())
+            database.BeginSnapshot();
+        steps(database);
+    });
+}
+
+int KEEngine::RunSteps(const Steps& steps, bool writing)
+{
+    ++m_runningOperations;
+    const core::ScopeExit finished([this] { --m_runningOperations; });
+    return Attempt(
+        [&] {
+            m_database.OpenSession();
+            if (writing)
+                m_database.BeginWriting();
+            steps(m_database);
+        },
+        writing);
+}
+
+/// Runs `work`, and turns what it throws into a result.
+int KEEngine::Attempt(const std::function<void()>& work, bool writing)
+{
+    int result = KEResult::Failed;
+    odbc::Diagnostics diagnostics;
+    try {
+        work();
+        return KEResult::Ok;
+    } catch (const KEFailure& failure) {
+        result = failure.result;
+    } catch (const odbc::Error& error) {
+        diagnostics = error.diagnostics;
+    } catch (const std::exception& error) {
+        diagnostics = {{KESqlState::General, error.what()}};
+    }
+
+    if (writing) {
+        // Before the report: the other users must not wait while this one reads a message box.
+        m_database.Rollback();
+        m_transactionFailure = result;
+    }
+    if (const int answer = errors.Report(diagnostics))
+        result = answer;
+    if (writing)
+        m_transactionFailure = result;
+    return result;
+}
+
+bool KEEngine::StepProgress()
+{
+    const KEProgressHandler handler = progressHandler;
+    return handler && m_runningOperations == 1 && handler(0, 0, 0, 0, ++m_progressCount) != 0;
+}
+
+std::optional<std::string> KEEngine::Filter(std::string_view sql)
+{
+    m_lock.Lock();
+    const core::ScopeExit unlock([this] { m_lock.Unlock(); });
+    try {
+        return m_database.Filter(sql);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,46 @@
+#include "engine/errors.h"
+
+#include "engine/failure.h"
+#include "engine/sqlfilter.h"
+#include "engine/texts.h"
+#include "platform/core/text.h"
+
+namespace {
+
+constexpr std::size_t LongestShownName = 63;
+
+std::string ShownName(const std::string& name)
+{
+    return std::string(core::LeftCharacters(name, LongestShownName));
+}
+
+int Ask(const KEErrorInfo& error)
+{
+    if (error.SqlState == KESqlState::NoTable)
+        return KEResult::NoTable;
+    const std::string text = core::Format(
+        KEText::ErrorLayout, ShownName(error.SecondName).c_str(), ShownName(error.DataSource).c_str(),
+        error.SqlState.c_str(), error.Message.empty() ? KEText::UnknownError : error.Message.c_str());
+    const auto answer = core::ShowMessage({KEText::Caption, text, core::Buttons::OkCancel, error.Window});
+    return answer == core::Answer::Ok ? KEResult::Ok : KEResult::Failed;
+}
+
+} // namespace
+
+int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics) const
+{
+    for (const odbc::Diagnostic& diagnostic : diagnostics) {
+        if (quiet)
+            return KEResult::Failed;
+        KEErrorInfo error{.Window = ownerWindow,
+                          .Message = diagnostic.message,
+                          .DataSource = dataSource,
+                          .SecondName = user,
+                          .SqlState = PortableState(diagnostic),
+                          .NativeCode = diagnostic.nativeCode};
+        const KEMessageHandler installed = handler;
+        if (const int result = installed ? installed(&error) : Ask(error))
+            return result;
+    }
+    return KEResult::Ok;
+}

@@ -1,0 +1,19 @@
+// Where every diagnostic ends: with the caller's handler, in the engine's own message box, or nowhere.
+#pragma once
+
+#include "engine/errorinfo.h"
+#include "engine/odbc/error.h"
+
+#include <atomic>
+
+struct KEErrorReporter {
+    /// Reports one diagnostic after another until one is answered with a result, which it returns.
+    /// Zero means that all were waved on.
+    int Report(const odbc::Diagnostics& diagnostics) const;
+
+    std::atomic<KEMessageHandler> handler = nullptr;
+    std::atomic<void*> ownerWindow = nullptr;
+    bool quiet = false;
+    std::string dataSource;
+    std::string user;
+};

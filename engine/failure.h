@@ -1,0 +1,34 @@
+// How the steps of an operation fail: they throw, and the operation's frame makes a result of it.
+#pragma once
+
+#include "engine/odbc/error.h"
+#include "engine/results.h"
+
+#include <string>
+
+/// Ends the operation with this result, without a message.
+struct KEFailure {
+    int result;
+};
+
+/// Passes on the failure of a nested operation or of another library.
+inline void Check(int result)
+{
+    if (result != KEResult::Ok)
+        throw KEFailure{result};
+}
+
+/// The states of the errors that the engine raises itself, as a database would.
+namespace KESqlState {
+inline constexpr char General[] = "HY000";
+inline constexpr char TooLong[] = "22001";
+inline constexpr char BadCharacter[] = "22021";
+inline constexpr char Syntax[] = "42000";
+inline constexpr char NoTable[] = "S0002";
+} // namespace KESqlState
+
+/// Ends the operation with an error that reaches the user like one of the database's.
+[[noreturn]] inline void Refuse(const char* state, const std::string& message)
+{
+    throw odbc::Error(odbc::Diagnostics{{state, message}});
+}

@@ -1,0 +1,226 @@
+#include "engine/operations/frames.h"
+
+#include "engine/rows/notifytables.h"
+#include "records/notifytrigger.h"
+#include "records/user.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ActionTraits {
+    KSRights right;
+    std::int16_t notifyAction;
+};
+
+ActionTraits TraitsOf(Action action)
+{
+    constexpr ActionTraits traits[] = {{Right::Insert, NotifyAction::Insert},
+                                       {Right::Modify, NotifyAction::Modify},
+                                       {Right::Delete, NotifyAction::Delete}};
+    return traits[static_cast<int>(action)];
+}
+
+void TestStamp(KEDatabase& database, const KETable& table, const KSRecord& record)
+{
+    std::optional<std::int32_t> stored;
+    database.Query("SELECT ts FROM " + table.Name(), table.ByKey(record),
+                   [&](const odbc::Row& row) { stored = row[0].Integer().value_or(NullInt); });
+    if (!stored)
+        throw KEFailure{KEResult::NoRow};
+    if (record.Stamp < *stored)
+        throw KEFailure{KEResult::Changed};
+}
+
+void LeaveTrigger(KEDatabase& database, const KETable& table, const KSRecord& record, Action action)
+{
+    if (!Engine().autoNotify)
+        return;
+    if (auto change = table.ChangeOf(record)) {
+        KSNotifyTrigger trigger(Engine().CurrentUser().UserID, TraitsOf(action).notifyAction, change->type,
+                                std::move(change->keyValue), std::move(change->description));
+        trigger.NotifyDate = database.Now();
+        trigger.Stamp = database.Counters().Next(KECounter::Stamp);
+        KENotifyTrigger.Insert(database, trigger);
+    }
+}
+
+void RequireMatch(long rows, const KESelection& selection)
+{
+    if (rows == 0 && !selection.fromCaller)
+        throw KEFailure{KEResult::NoRow};
+}
+
+/// Returns whether there was a row.
+bool SelectUntilStopped(KEDatabase& database, const KETable& table, const KESelection& selection,
+                        const odbc::RowHandler& onRow)
+{
+    struct Stop {};
+    bool found = false;
+    try {
+        table.Select(database, selection, [&](const odbc::Row& row) {
+            if (Engine().StepProgress())
+                throw Stop();
+            found = true;
+            onRow(row);
+        });
+        Engine().StepProgress();
+    } catch (Stop) {
+    }
+    return found;
+}
+
+} // namespace
+
+bool IsPermitted(const KETable& table, KSRecord& record, KSRights right)
+{
+    const KSUser& user = Engine().CurrentUser();
+    if (table.Guard() == KEGuard::Nobody)
+        return true;
+    if (table.Guard() == KEGuard::Administrator)
+        record.Rights = user.Administrator ? Right::All : Right::Fetch;
+    else
+        user.StampRights(record);
+    return record.Rights & right;
+}
+
+int Write(const KETable& table, KSRecord* record, Action action, const KESelection& selection, KEFlags flags,
+          const KEEngine::Steps& steps)
+{
+    if (!record)
+        return KEResult::NullArgument;
+    const KSRights right = TraitsOf(action).right;
+    const auto permitted = [&] { return IsPermitted(table, *record, right); };
+
+    return Engine().Write(permitted, [&](KEDatabase& database) {
+        if (action != Action::Insert && table.Guard() == KEGuard::Rows)
+            RequireRight(database, table, selection.Or(table.ByKey(*record)), right);
+        RememberWords(database, *record);
+        if (table.IsVersioned() && (flags & KEFlag::OwnRow)) {
+            if (record->IsStored())
+                TestStamp(database, table, *record);
+            record->Stamp = database.Counters().Next(KECounter::Stamp);
+        }
+        steps(database);
+        LeaveTrigger(database, table, *record, action);
+    });
+}
+
+int Read(std::initializer_list<const void*> required, const KEEngine::Steps& steps)
+{
+    return std::ranges::count(required, nullptr) ? KEResult::NullArgument : Engine().Read(steps);
+}
+
+void InsertRow(KEDatabase& database, const KETable& table, KSRecord& record)
+{
+    table.Insert(database, record);
+    MarkStored(record, RecordBit::OwnRow);
+}
+
+void ModifyRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection)
+{
+    RequireMatch(table.Update(database, record, selection.Or(table.ByKey(record))), selection);
+    record.ClearState(RecordBit::RowAndKey);
+    record.ClearFlags(RecordBit::OwnRow);
+}
+
+void DeleteRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection)
+{
+    RequireMatch(table.Delete(database, selection.Or(table.ByKey(record))), selection);
+    record.SetFlags(RecordBit::OwnRow);
+}
+
+KSRecord* FetchRow(KEDatabase& database, const KETable& table, KSRecord& record, KSRecordList* lookup,
+                   const KESelection& selection, KEFlags flags)
+{
+    KERowReader reader(table);
+    KSRecord* taken = nullptr;
+    const auto take = [&](const odbc::Row& row) {
+        if (KSRecord* visible = reader.Take(row, {.record = &record, .lookup = lookup, .flags = flags}))
+            taken = visible;
+    };
+    if (!SelectUntilStopped(database, table, selection.Or(table.ByKey(record)), take))
+        throw KEFailure{KEResult::NotFound};
+    return taken;
+}
+
+void FetchRows(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
+               const KESelection& selection, KEFlags flags)
+{
+    KERowReader reader(table);
+    const KETargets targets{.list = &list, .lookup = lookup, .flags = flags};
+    SelectUntilStopped(database, table, selection, [&](const odbc::Row& row) { reader.Take(row, targets); });
+}
+
+void FetchSet(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
+              const KESelection& selection, KEFlags flags)
+{
+    KERowReader reader(table);
+    const KETargets targets{.list = &list, .lookup = lookup, .flags = flags};
+    table.Select(database, selection, [&](const odbc::Row& row) { reader.Take(row, targets); });
+}
+
+void RequireRight(KEDatabase& database, const KETable& table, const KESelection& selection, KSRights right)
+{
+    if (!Engine().ChecksRights() || Engine().CurrentUser().Administrator)
+        return;
+    const auto stored = table.NewRecord();
+    table.Select(database, selection, [&](const odbc::Row& row) {
+        table.Identify(*stored, row);
+        if (!IsPermitted(table, *stored, right))
+            throw KEFailure{KEResult::NoRight};
+    });
+}
+
+void RememberWords(KEDatabase& database, KSRecord& record)
+{
+    database.OnRollback([held = KSRef<KSRecord>(&record), stamp = record.Stamp, flags = record.GetFlags(),
+                         state = record.GetState()] {
+        if (held) {
+            held->Stamp = stamp;
+            held->RestoreWords(flags, state);
+        }
+    });
+}
+
+int InsertEntity(const KETable& table, KSRecord* record, KEFlags flags)
+{
+    return Write(table, record, Action::Insert, {}, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            InsertRow(database, table, *record);
+    });
+}
+
+int ModifyEntity(const KETable& table, KSRecord* record, const KESelection& selection, KEFlags flags)
+{
+    return Write(table, record, Action::Modify, selection, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            ModifyRow(database, table, *record, selection);
+    });
+}
+
+int DeleteEntity(const KETable& table, KSRecord* record, const KESelection& selection, KEFlags flags)
+{
+    return Write(table, record, Action::Delete, selection, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            DeleteRow(database, table, *record, selection);
+    });
+}
+
+int FetchEntity(const KETable& table, KSRecord* record, KSRecordList* lookup, const KESelection& selection,
+                KEFlags flags)
+{
+    return Read({record}, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            FetchRow(database, table, *record, lookup, selection, flags);
+    });
+}
+
+int FetchEntities(const KETable& table, KSRecordList* list, KSRecordList* lookup,
+                  const KESelection& selection, KEFlags flags)
+{
+    return Read({list}, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            FetchRows(database, table, *list, lookup, selection, flags);
+    });
+}

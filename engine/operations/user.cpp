@@ -1,0 +1,161 @@
+#include "records/user.h"
+#include "engine/operations/frames.h"
+#include "engine/rows/usertables.h"
+#include "records/project.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ProjectPathLimit = 255;
+
+void FetchSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& entries, KSGroupList* groups,
+                   KEFlags flags)
+{
+    KSGroupList delivered;
+    const KETargets targets{.list = &delivered, .lookup = groups, .flags = flags};
+    KERowReader reader(KEGroupSecurity);
+    const auto take = [&](const odbc::Row& row) {
+        auto& group = static_cast<KSGroup&>(*reader.Take(row, targets));
+        KSSecurity& entry = entries.AddNew();
+        entry.ProjectName = row[KEGroupSecurity.ColumnCount()].text;
+        entry.GroupID = group.GroupID;
+        entry.Group = &group;
+        MarkStored(entry, RecordBit::OwnRow);
+    };
+    KEGroupSecurity.Select(
+        database,
+        Join("Project_Security",
+             "Group_Security.GroupID = Project_Security.GroupID AND Project_Security.UserID = ? ORDER BY "
+             "Project_Security.ProjectName, Group_Security.GroupID",
+             user.UserID),
+        take, ",Project_Security.ProjectName");
+}
+
+void ReloadSecurity(KEDatabase& database, KSUser& user)
+{
+    KSSecurityList entries;
+    FetchSecurity(database, user, entries, nullptr, 0);
+    user.GetSecurity().DeleteAll();
+    user.GetSecurity().TakeOverAll(entries);
+    MarkStored(user, KSUser::Part::Security);
+}
+
+/// Adds those of the user's entries that are not among the `stored` ones. Returns whether the user holds
+/// every entry that is stored now.
+bool AddSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& stored)
+{
+    KSSecurityList held;
+    for (const KSSecurity& entry : user.GetSecurity()) {
+        // The project that an entry links may have been renamed since the entry was read.
+        const KSSecurity& row =
+            held.Adopt(std::make_unique<KSSecurity>(entry.Project ? entry.Project->Name : entry.ProjectName,
+                                                    entry.Group ? entry.Group->GroupID : entry.GroupID));
+        if (stored.Find(row))
+            continue;
+        database.Execute("INSERT INTO Project_Security (UserID,ProjectName,GroupID) VALUES (?,?,?)",
+                         {user.UserID, CheckedText("ProjectName", row.ProjectName, ProjectPathLimit),
+                          CheckedText("GroupID", row.GroupID, KSGroup::IdLimit)});
+        stored.Adopt(CopyOf(row));
+    }
+    return std::all_of(stored.begin(), stored.end(), [&](const KSSecurity& row) { return held.Find(row); });
+}
+
+void DeleteSecurity(KEDatabase& database, const KSUser& user, const KESelection& selection)
+{
+    database.Execute("DELETE FROM Project_Security", {}, selection.Or(KEUser.ByKey(user)));
+}
+
+void RewriteSecurity(KEDatabase& database, KSUser& user)
+{
+    // A record whose entries were never read says nothing about the stored ones, so it can only add to them.
+    KSSecurityList stored;
+    if (user.GetFlags() & KSUser::Part::Security)
+        FetchSecurity(database, user, stored, nullptr, 0);
+    else
+        DeleteSecurity(database, user, {});
+
+    if (AddSecurity(database, user, stored))
+        user.ClearFlags(KSUser::Part::Security);
+    user.ClearState(KSUser::Part::Security);
+}
+
+void MarkAdministrator(KEDatabase& database, KSUser& user)
+{
+    std::optional<bool> named;
+    database.Query("SELECT AdministratorID FROM Defaults", {},
+                   [&](const odbc::Row& row) { named = user.HasName(row[0].text); });
+    if (!named)
+        throw KEFailure{KEResult::NoRow};
+    user.Administrator = *named;
+}
+
+} // namespace
+
+int KEInsertUser(KSUser* user, KEFlags flags)
+{
+    return Write(KEUser, user, Action::Insert, {}, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            InsertRow(database, KEUser, *user);
+        if (flags & KEUserSet::Security) {
+            KSSecurityList stored;
+            AddSecurity(database, *user, stored);
+            MarkStored(*user, KSUser::Part::Security);
+        }
+    });
+}
+
+int KEModifyUser(KSUser* user, const char* selection, KEFlags flags)
+{
+    return Write(KEUser, user, Action::Modify, selection, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            ModifyRow(database, KEUser, *user, selection);
+        if (flags & (KEFlag::OwnRow | KEUserSet::Security))
+            RewriteSecurity(database, *user);
+    });
+}
+
+int KEDeleteUser(KSUser* user, const char* selection, KEFlags flags)
+{
+    return Write(KEUser, user, Action::Delete, selection, flags, [&](KEDatabase& database) {
+        if (flags & (KEFlag::OwnRow | KEUserSet::Security)) {
+            DeleteSecurity(database, *user, selection);
+            user->SetFlags(KSUser::Part::Security);
+        }
+        if (flags & KEFlag::OwnRow)
+            DeleteRow(database, KEUser, *user, selection);
+    });
+}
+
+int KEFetchUser(KSUser* user, KSUserList* lookup, const char* selection, KEFlags flags)
+{
+    return Read({user}, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow) {
+            FetchRow(database, KEUser, *user, lookup, selection, flags);
+            MarkAdministrator(database, *user);
+        }
+        if (flags & KEUserSet::Security)
+            ReloadSecurity(database, *user);
+    });
+}
+
+int KEFetchUsers(KSUserList* list, KSUserList* lookup, const char* selection, KEFlags flags)
+{
+    return Read({list}, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            FetchRows(database, KEUser, *list, lookup, selection, flags);
+        if (flags & KEUserSet::Security)
+            for (KSUser& user : *list)
+                ReloadSecurity(database, user);
+    });
+}
+
+int KEFetchUserSecurity(KSUser* user, KSSecurityList* entries, KSGroupList* groups, KEFlags flags)
+{
+    return Read({user, entries}, [&](KEDatabase& database) {
+        if (!(flags & KEUserSet::Security))
+            return;
+        FetchSecurity(database, *user, *entries, groups, flags);
+        MarkStored(*user, KSUser::Part::Security);
+    });
+}

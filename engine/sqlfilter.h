@@ -1,0 +1,29 @@
+// All that differs between databases, and the filter that turns a caller's notation into their SQL.
+#pragma once
+
+#include "engine/odbc/error.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct KEDialect {
+    static KEDialect Of(std::string_view dbmsName);
+
+    /// False where anybody can connect, so that the engine must check the stored password itself.
+    bool checksPassword = true;
+    /// Gives the server's time in seconds since 1970; empty where there is no server.
+    std::string clockQuery;
+    /// Makes all reads of a transaction see one state; empty where they do anyway.
+    std::string snapshotStatement;
+};
+
+/// The diagnostic's SQLSTATE, with one state for a missing table whatever the driver calls it.
+std::string PortableState(const odbc::Diagnostic& diagnostic);
+
+/// The text as a literal that the filter and the databases read back unchanged.
+std::string QuoteText(std::string_view text);
+
+/// Rewrites literals, dates, $USERID, $TIME and reserved column names. It refuses whatever could end the
+/// statement or hide its rest.
+std::string FilterSql(std::string_view sql, std::string_view userId, std::int32_t now);

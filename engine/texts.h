@@ -1,0 +1,19 @@
+// What the engine says to the user.
+#pragma once
+
+namespace KEText {
+inline constexpr char Caption[] = "Korvane Engine";
+inline constexpr char Ping[] = "Ping!!! Korvane Engine";
+inline constexpr char ErrorLayout[] = "%s::%s::[%s]::%s";
+inline constexpr char UnknownError[] = "Unknown Error";
+inline constexpr char ConfigurationKey[] = "Configuration";
+inline constexpr char ConfigurationChange[] = "Configuration change";
+
+inline constexpr char BadSelection[] = "The selection must be one condition, with every quote closed and "
+                                       "without \";\", \"?\", \"[\" or comments.";
+inline constexpr char NotADate[] = "\"%s\" is not a date.";
+inline constexpr char TooLong[] = "%s can hold at most %d characters.";
+inline constexpr char ZeroCharacter[] = "%s cannot hold a zero character.";
+inline constexpr char NoParameterKind[] = "There is no lookup list number %d.";
+inline constexpr char CounterExhausted[] = "The database has run out of numbers for new records.";
+} // namespace KEText
