@@ -19,8 +19,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-s
 add_link_options(-fuse-ld=mold)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # GCC 12 raises these on correct uses of std::string and std::optional when it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # When it optimises, GCC 12 raises these on correct uses of std::string, std::optional and KSRef.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-dangling-pointer)
 endif()
 
 set(KORVANE_SANITIZERS "" CACHE STRING "The list for -fsanitize=, or empty")

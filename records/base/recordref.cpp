@@ -22,9 +22,7 @@ void KSRecordLink::ReleaseAll(KSRecord& record)
 {
     // The links stay chained behind `head`, so that one that is destroyed before its turn drops out.
     KSRecordLink head;
-    head.m_next = std::exchange(record.m_firstLink, nullptr);
-    if (head.m_next)
-        head.m_next->m_previous = &head;
+    head.Attach(&record);
 
     for (KSRecordLink* link = head.m_next; link; link = link->m_next) {
         link->m_record = nullptr;
