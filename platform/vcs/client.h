@@ -69,7 +69,7 @@ struct Version {
     bool isFolder = false;
     std::string user;
     std::string comment;
-    std::vector<Label> labels; ///< Oldest first.
+    std::vector<Label> labels; ///< Only in a history; oldest first.
 };
 
 /// The number of a version; nothing picks the latest.

@@ -103,11 +103,9 @@ Status Session::Describe(const std::string& item, const Pick& pick, Details& det
 Status Session::History(const std::string& item, std::vector<Version>& oldestFirst)
 {
     return OnItem(item, [&](const ItemPath& path) {
-        const auto& revisions = m_timeline.Revisions(path);
-        if (revisions.empty() && !path.IsRoot())
+        oldestFirst = m_timeline.History(path);
+        if (oldestFirst.empty() && !path.IsRoot())
             throw Failure{core::Format(Text::NoSuchItem, item.c_str()), Status::NotFound};
-        for (const Revision& revision : revisions)
-            oldestFirst.push_back(m_timeline.Describe(path, revision));
     });
 }
 

@@ -3,11 +3,12 @@
 #include "platform/vcs/failure.h"
 #include "platform/vcs/texts.h"
 
+#include <algorithm>
+
 namespace vcs {
 
 void Timeline::Refresh()
 {
-    m_labels.reset();
     try {
         ReadNewCommits();
     } catch (...) {
@@ -48,33 +49,39 @@ const Revision& Timeline::Find(const ItemPath& item, const Pick& pick) const
 
 Version Timeline::Describe(const ItemPath& item, const Revision& revision) const
 {
-    const auto& revisions = Revisions(item);
-    const std::size_t index = revision.number - 1;
-    const Content before = index > 0 ? revisions[index - 1].content : Content();
+    const Content before = revision.number > 1 ? Find(item, revision.number - 1).content : Content();
     const CommitInfo commit = m_repository.ReadCommit(m_commits[revision.position]);
-    Version version{
-        .number = revision.number, .time = commit.time, .user = commit.user, .comment = commit.comment};
-    if (!revision.content) {
+    Version version{.number = revision.number,
+                    .time = commit.time,
+                    .change = before ? Change::Updated : Change::Created,
+                    .isFolder = (revision.content ? revision.content : before).IsFolder(),
+                    .user = commit.user,
+                    .comment = commit.comment};
+    if (!revision.content)
         version.change = Change::Deleted;
-        version.isFolder = before.IsFolder();
-        return version;
-    }
-    version.change = before ? Change::Updated : Change::Created;
-    version.isFolder = revision.content.IsFolder();
+    return version;
+}
 
-    if (!m_labels) {
-        const std::vector<TagInfo> tags = m_repository.Tags();
-        m_labels.emplace();
-        for (const TagInfo& tag : tags) {
-            if (const auto found = m_positions.find(tag.commit); found != m_positions.end())
-                m_labels->emplace(found->second, tag.label);
-        }
+std::vector<Version> Timeline::History(const ItemPath& item) const
+{
+    const auto& revisions = Revisions(item);
+    std::vector<Version> versions;
+    for (const Revision& revision : revisions)
+        versions.push_back(Describe(item, revision));
+
+    std::multimap<std::size_t, Label> labels;
+    for (const TagInfo& tag : m_repository.Tags()) {
+        if (const auto found = m_positions.find(tag.commit); found != m_positions.end())
+            labels.emplace(found->second, tag.label);
     }
     // A tag labels the whole tree: of each item, the version that was current at the tagged commit.
-    const std::size_t end = index + 1 < revisions.size() ? revisions[index + 1].position : m_commits.size();
-    for (auto at = m_labels->lower_bound(revision.position); at != m_labels->lower_bound(end); ++at)
-        version.labels.push_back(at->second);
-    return version;
+    for (const auto& [position, label] : labels) {
+        const auto count =
+            std::ranges::upper_bound(revisions, position, {}, &Revision::position) - revisions.begin();
+        if (count > 0 && revisions[count - 1].content)
+            versions[count - 1].labels.push_back(label);
+    }
+    return versions;
 }
 
 void Timeline::ReadNewCommits()

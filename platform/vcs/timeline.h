@@ -19,7 +19,7 @@ class Timeline {
 public:
     explicit Timeline(const Repository& repository) : m_repository(repository) {}
 
-    /// Takes in new commits and tags. References to revisions do not outlast it.
+    /// Takes in new commits. References to revisions do not outlast it.
     void Refresh();
 
     /// The newest commit that has been taken in; empty when there is none.
@@ -36,6 +36,9 @@ public:
 
     Version Describe(const ItemPath& item, const Revision& revision) const;
 
+    /// Every version with its labels, oldest first.
+    std::vector<Version> History(const ItemPath& item) const;
+
 private:
     void ReadNewCommits();
     void Forget();
@@ -45,7 +48,6 @@ private:
     std::vector<git::Id> m_commits;
     std::unordered_map<git::Id, std::size_t> m_positions;
     std::unordered_map<std::string, std::vector<Revision>> m_revisions;
-    mutable std::optional<std::multimap<std::size_t, Label>> m_labels; ///< By position; read when needed.
 };
 
 } // namespace vcs
