@@ -11,6 +11,8 @@ QFont ReportFont(int height, QFont::Weight weight)
     font.setPixelSize(height);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // Any spacing at all turns off ligatures, which would hide "file" from a search of the PDF.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     return font;
 }
 
