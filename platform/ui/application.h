@@ -15,8 +15,8 @@ public:
     Application(int& argc, char** argv, const QString& program, const QString& title, Icon icon = {})
         : QApplication(argc, argv)
     {
-        setApplicationName(program);
-        setApplicationDisplayName(title);
+        // Not as the display name, which Qt would append to captions that hold it already.
+        setApplicationName(title);
         setDesktopFileName(program);
         setWindowIcon(icon);
     }

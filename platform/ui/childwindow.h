@@ -48,7 +48,9 @@ public:
     const QString& HelpTopic() const { return m_helpTopic; }
     void SetHelpTopic(const QString& topic) { m_helpTopic = topic; }
 
-    /// What the Actions menu holds while this window is the active one.
+    /// What the window adds to the View and Actions menus while it is the active one.
+    const MenuItems& ViewMenu() const { return m_viewMenu; }
+    void SetViewMenu(MenuItems items) { m_viewMenu = std::move(items); }
     const MenuItems& ActionsMenu() const { return m_actionsMenu; }
     void SetActionsMenu(MenuItems items) { m_actionsMenu = std::move(items); }
 
@@ -73,6 +75,7 @@ private:
     std::optional<Placement> m_firstPlacement;
     QRect m_normalGeometry;
     QString m_helpTopic;
+    MenuItems m_viewMenu;
     MenuItems m_actionsMenu;
     bool m_dismissed = false;
     bool m_closed = false;

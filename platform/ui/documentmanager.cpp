@@ -11,7 +11,7 @@
 #include "platform/ui/profile.h"
 #include "platform/ui/texts.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QRegularExpression>
 
@@ -24,7 +24,7 @@ using std::filesystem::path;
 
 Profile RecentFileProfile()
 {
-    return Profile("RecentFiles." + FromQt(QCoreApplication::applicationName()));
+    return Profile("RecentFiles." + FromQt(QGuiApplication::desktopFileName()));
 }
 
 std::string RecentFileKey(std::size_t index)

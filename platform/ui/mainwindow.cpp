@@ -103,6 +103,7 @@ QAction* MainWindow::Action(const Command& command)
     if (!action) {
         action = new QAction(command.icon, command.text, this);
         action->setStatusTip(command.tip);
+        action->setWhatsThis(command.tip);
         action->setShortcut(QKeySequence(command.shortcut));
         if (!action->shortcut().isEmpty()) {
             const QString keys = action->shortcut().toString(QKeySequence::NativeText);

@@ -1,0 +1,60 @@
+// Keeps one text box and one value of a record in step.
+#pragma once
+
+#include "desktop/framework/hints/updatehint.h"
+#include "platform/ui/text.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class KSField;
+class QWidget;
+
+/// How a text box reaches its value.
+struct KSTextValue {
+    ui::Text name;     ///< For the message about a text that is too long.
+    std::size_t limit; ///< The most characters that are stored.
+    std::function<std::string(const KSRecord&)> read;
+
+    /// False, after a message of its own, refuses the text.
+    std::function<bool(KSRecord&, const std::string&)> write;
+
+    /// Whether `write` runs at every key, and not only when the box is left. It may then ask and refuse
+    /// nothing.
+    bool writesAtOnce = false;
+
+    /// A running log: the box offers a note header, which reaches the record only if the user types.
+    bool isNote = false;
+};
+
+/// A text field of the record's class, with the limit that the class gives it. It is written at once, so
+/// whoever stores the record, from whichever window, stores what has been typed.
+KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Text name);
+
+class KSTextBinding {
+public:
+    /// The box is a QLineEdit or a QPlainTextEdit. `onTyped` runs after each change that the user makes.
+    KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped);
+
+    /// Shows the value. A box whose value has not changed is left alone, with its caret and what was typed.
+    void Load(const KSRecord& record, KSUpdate code);
+
+    void NoteTyping(KSRecord& record);
+    bool IsPending() const { return m_pending; }
+
+    /// Checks the length of what was typed and writes it. False when it is refused.
+    bool Save(KSRecord& record);
+
+private:
+    std::string BoxText() const;
+    void Show(const std::string& text);
+
+    QWidget& m_box;
+    KSTextValue m_value;
+    KSRef<KSRecord> m_shownRecord;
+    std::string m_known; ///< The value when it was last read or written.
+    bool m_pending = false;
+    bool m_noteBegun = false;
+    bool m_showing = false;
+};

@@ -1,0 +1,14 @@
+// What documents and their forms say to the user.
+#pragma once
+
+#include "platform/ui/text.h"
+
+namespace DocumentTexts {
+
+using ui::Text;
+
+inline constexpr Text Modified = "%1*";
+inline constexpr Text Truncated = "%s is %i characters long and will be truncated to %i characters";
+inline constexpr Text NoteHeader = "FROM:%s    DATE:%s";
+
+} // namespace DocumentTexts
