@@ -61,11 +61,9 @@ enum {
     KI_WRONG_PASSWORD = -5,
     KI_CONNECT_FAILED = -6,     /* No such data source, or it refused the logon. */
     KI_TABLE_NOT_FOUND = -7,    /* The data source holds no Korvane database. */
-    KI_UNKNOWN_TABLE = -8,      /* Not a parameter table's number. */
-    KI_TEXT_TOO_LONG = -9,      /* A text is longer than its column. */
     KI_DATA_CHANGED = -10,      /* Somebody else changed the record during the call. */
     KI_NOT_ADMINISTRATOR = -11, /* KI_LOGON_ADMINISTRATOR for another user. */
-    KI_DATABASE_ERROR = -12,    /* The database refused: a duplicate key, a faulty selection. */
+    KI_DATABASE_ERROR = -12,    /* A duplicate key, too long a text, a faulty selection. */
     KI_LOGON_REFUSED = -4000,   /* The logon dialog could not connect. */
     KI_WRONG_RESULTS = -5000,   /* The current results are records of another kind. */
     KI_BAD_INDEX = -5001,       /* The index is outside the current results. */

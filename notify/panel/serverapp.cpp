@@ -1,0 +1,90 @@
+#include "notify/panel/serverapp.h"
+
+#include "desktop/errors/databasemessage.h"
+#include "desktop/errors/errordisplay.h"
+#include "engine/kordata.h"
+#include "notify/panel/serverdialog.h"
+#include "notify/panel/serversession.h"
+#include "notify/panel/terminationsignals.h"
+#include "notify/panel/texts.h"
+#include "platform/core/display.h"
+
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int ExitUsage = 2;
+
+void PrintError(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+}
+
+/// Nobody displays the errors of the server's thread, and its own reports have only their codes.
+int KeepOrLogDatabaseMessage(KEErrorInfo* error)
+{
+    const int result = DatabaseMessageCallback(error);
+    if (QThread::currentThread() != qApp->thread())
+        PrintError(ui::ToQt(ErrorMessageText(result)));
+    return result;
+}
+
+/// A service keeps its panel where nobody sees it, also when the display that it inherits does not answer.
+void AllowForNoDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
+}
+
+} // namespace
+
+int KNServerApp::Main(int argc, char** argv)
+{
+    const auto commandLine = KNCommandLine::Take(argc, argv);
+    if (commandLine.IsUnattended()) {
+        AllowForNoDisplay();
+    } else if (!core::HasDisplay()) {
+        PrintError(KNText::NeedsSwitches);
+        return ExitUsage;
+    }
+    return KNServerApp(argc, argv).Run(commandLine);
+}
+
+KNServerApp::KNServerApp(int& argc, char** argv)
+    : ui::Application(argc, argv, "koralertd", KNText::Title, ui::Icon("alertserver"))
+{
+    // The panel's title begins with the program's name; Qt would add it once more at the end.
+    setApplicationDisplayName("");
+    KESetMessageHandler(KeepOrLogDatabaseMessage);
+}
+
+KNServerApp::~KNServerApp()
+{
+    RemoveDatabaseMessageHandler();
+}
+
+int KNServerApp::Run(const KNCommandLine& commandLine)
+{
+    // Not quit(), which would close the panel and so ask its question.
+    const KNTerminationSignals termination([] { QCoreApplication::exit(EXIT_SUCCESS); });
+
+    KNServerSession session(commandLine);
+    if (const int result = session.IsUnattended() ? session.Startup(nullptr) : KEResult::Ok) {
+        PrintError(KNText::LogonFailed(session.DataSource(), session.UserID(), ErrorMessageText(result)));
+        return EXIT_FAILURE;
+    }
+
+    KNServerDialog panel(session);
+    if (session.IsUnattended()) {
+        panel.setAttribute(Qt::WA_ShowWithoutActivating);
+        panel.showMinimized();
+    } else {
+        panel.show();
+    }
+    connect(&panel, &QDialog::finished, [] { QCoreApplication::exit(EXIT_SUCCESS); });
+    return exec();
+}
