@@ -39,6 +39,7 @@ KSFieldMask KSProject::GetNullFields() const
 void KSProject::CopyFrom(const KSRecord& other)
 {
     KSWithCustomFields::CopyFrom(other);
+    SavedPath = static_cast<const KSProject&>(other).SavedPath;
     SpreadPath();
 }
 

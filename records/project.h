@@ -35,6 +35,7 @@ public:
         static constexpr KSRecordBits Versions = 0x2;
         static constexpr KSRecordBits Incidents = 0x4;
         static constexpr KSRecordBits RelatedProjects = 0x10;
+        static constexpr KSRecordBits Users = 0x20;
         static constexpr KSRecordBits Account = 0x40;
     };
 
@@ -44,6 +45,11 @@ public:
     std::string Description;
     std::string Lead;        ///< A user id.
     std::string AccountCode; ///< The stored form of the link to the account.
+
+    /// The path that the project has in the database, which the engine keeps; Name differs until a rename is
+    /// saved.
+    std::string SavedPath;
+    const std::string& KeyPath() const { return SavedPath.empty() ? Name : SavedPath; }
 
     /// Whether `name` may be one component of a path.
     static bool IsValidName(std::string_view name);

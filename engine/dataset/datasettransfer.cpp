@@ -1,0 +1,155 @@
+// The data set's way into and out of the database.
+#include "engine/dataset/dataset.h"
+
+#include "engine/engine.h"
+#include "engine/kordata.h"
+#include "platform/core/scopeexit.h"
+#include "records/records.h"
+
+namespace {
+
+constexpr const char* EveryRow = "";
+
+/// It holds under the caller's lock too: the whole database includes everybody's password.
+void RequireAdministrator(KEDatabase&)
+{
+    if (!Engine().CurrentUser().Administrator)
+        throw KEFailure{KEResult::NoRight};
+}
+
+template <class Record>
+int DeleteEveryRow(int (*remove)(Record*, const char*, KEFlags))
+{
+    Record none;
+    return remove(&none, EveryRow, KEFlag::Row);
+}
+
+} // namespace
+
+int KSDataSet::FetchAll()
+{
+    const auto step = [this](KSTag entity, const auto& fetch) {
+        Check(OnPhase(entity, KSDataSetPhase::Fetching));
+        Check(fetch());
+        Check(CountProgress());
+    };
+    // In the order of their keys, so that the same data gives the same file on any database.
+    const auto fetchList = [&](KSTag entity, auto fetch, auto& list, const char* selection) {
+        step(entity, [&] { return fetch(&list, nullptr, selection, KEFlag::All); });
+    };
+    return Engine().ReadConsistently([&](KEDatabase&) {
+        step(ChunkTag::Configuration,
+             [this] { return KEFetchConfiguration(&Configuration, nullptr, KEFlag::All); });
+        fetchList(ChunkTag::User, KEFetchUsers, Users, " ORDER BY UserID");
+        fetchList(ChunkTag::Group, KEFetchGroups, Groups, " ORDER BY GroupID");
+        fetchList(ChunkTag::Contact, KEFetchContacts, Contacts, " ORDER BY ContactID");
+        fetchList(ChunkTag::Account, KEFetchAccounts, Accounts, " ORDER BY Code");
+        fetchList(ChunkTag::Project, KEFetchProjects, Projects, " ORDER BY Name");
+        fetchList(ChunkTag::Incident, KEFetchIncidents, Incidents, " ORDER BY IncidentID");
+        fetchList(ChunkTag::Report, KEFetchReports, Reports, " ORDER BY Name");
+        fetchList(NotificationTag, KEFetchNotifications, Notifications, nullptr);
+        fetchList(NotificationTag, KEFetchNotificationTriggers, Triggers, nullptr);
+    });
+}
+
+int KSDataSet::InsertAll()
+{
+    const bool restoring = !(Options & DataSetOption::NewRecords);
+    const KEFlags flags = restoring ? KEFlag::All : KEFlag::All & ~KEFlag::Restore;
+    const auto insertList = [&](KSTag entity, auto insert, const auto& list) {
+        if (!list.IsEmpty())
+            OnPhase(entity, KSDataSetPhase::Inserting);
+        for (auto& record : list) {
+            Check(insert(&record, flags));
+            Check(CountProgress());
+        }
+    };
+    return Engine().Write([&](KEDatabase&) {
+        if (restoring) {
+            Check(OnPhase(ChunkTag::Configuration, KSDataSetPhase::Inserting));
+            Check(KEInsertConfiguration(&Configuration, flags));
+            Check(CountProgress());
+        }
+        insertList(ChunkTag::Report, KEInsertReport, Reports);
+        insertList(ChunkTag::Group, KEInsertGroup, Groups);
+        insertList(ChunkTag::User, KEInsertUser, Users);
+        insertList(ChunkTag::Contact, KEInsertContact, Contacts);
+        insertList(ChunkTag::Account, KEInsertAccount, Accounts);
+        insertList(ChunkTag::Project, KEInsertProject, Projects);
+        insertList(ChunkTag::Incident, KEInsertIncident, Incidents);
+        insertList(NotificationTag, KEInsertNotify, Notifications);
+        insertList(NotificationTag, KEInsertNotifyTrigger, Triggers);
+    });
+}
+
+int KSDataSet::DeleteAll()
+{
+    const auto deleteTable = [this](KSTag entity, auto remove) {
+        Check(OnPhase(entity, KSDataSetPhase::Deleting));
+        Check(DeleteEveryRow(remove));
+        Check(CountProgress());
+    };
+    return Engine().Write([&](KEDatabase& database) {
+        RequireAdministrator(database);
+        deleteTable(NotificationTag, KEDeleteNotifyTrigger);
+        deleteTable(NotificationTag, KEDeleteNotify);
+        deleteTable(ChunkTag::Incident, KEDeleteIncident);
+        deleteTable(ChunkTag::Project, KEDeleteProject);
+        deleteTable(ChunkTag::Account, KEDeleteAccount);
+        deleteTable(ChunkTag::Contact, KEDeleteContact);
+        deleteTable(ChunkTag::User, KEDeleteUser);
+        deleteTable(ChunkTag::Group, KEDeleteGroup);
+        deleteTable(ChunkTag::Report, KEDeleteReport);
+        deleteTable(ChunkTag::Configuration, KEDeleteConfiguration);
+    });
+}
+
+int KSDataSet::ReplaceAll()
+{
+    return Engine().Write([this](KEDatabase&) {
+        // Switched off under the lock only, so that no other thread's change goes without its trigger.
+        const core::ScopeExit restore(
+            [before = Engine().autoNotify.exchange(false)] { Engine().autoNotify = before; });
+        const bool keepConfiguration = Options & DataSetOption::NewRecords;
+        if (keepConfiguration)
+            Check(KEFetchConfiguration(&Configuration, nullptr, KEFlag::All));
+        // Nobody could log on to a database without a configuration.
+        if (Configuration.ConfigurationID == NullInt)
+            throw KEFailure{DataSetResult::Damaged};
+        Check(DeleteAll());
+        if (keepConfiguration)
+            Check(KEInsertConfiguration(&Configuration, KEFlag::All));
+        Check(InsertAll());
+    });
+}
+
+int KSDataSet::Load(const std::filesystem::path& file)
+{
+    if (const int result = Engine().Read(RequireAdministrator))
+        return result;
+    KESetAutoNotify(1);
+    Clear();
+    if (const int result = Open(file))
+        return result;
+    Relink();
+    return ReplaceAll();
+}
+
+int KSDataSet::Save(const std::filesystem::path& file)
+{
+    if (const int result = Engine().Read(RequireAdministrator))
+        return result;
+    Clear();
+    const int result = FetchAll();
+    return result ? result : Create(file);
+}
+
+int KELoadData(const char* path, int options)
+{
+    return path ? KSDataSet(options).Load(path) : KEResult::NullArgument;
+}
+
+int KESaveData(const char* path, int options)
+{
+    return path ? KSDataSet(options).Save(path) : KEResult::NullArgument;
+}

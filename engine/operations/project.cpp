@@ -1,0 +1,143 @@
+// Inserting, modifying and deleting projects.
+#include "records/project.h"
+#include "engine/operations/incident.h"
+#include "engine/operations/keys.h"
+#include "engine/rows/incidenttables.h"
+#include "engine/rows/projecttables.h"
+#include "platform/core/text.h"
+#include "records/incident.h"
+#include "records/util/stamptext.h"
+
+namespace {
+
+using Part = KSProject::Part;
+
+/// `write` is KESetTable's Insert or Rewrite.
+void WriteSets(KEDatabase& database, KSProject& project, KEFlags flags, decltype(&KESetTable::Insert) write)
+{
+    const odbc::Value path = TextOrNull(project.KeyPath());
+    if (flags & KEProjectSet::Versions)
+        (KEProjectVersion.*write)(database, project, Part::Versions, {path, project.GetVersions()});
+    if (flags & KEProjectSet::Projects)
+        (KEProjectProject.*write)(database, project, Part::RelatedProjects,
+                                  {path, project.GetRelatedProjects(), &project.GetRelations()});
+}
+
+/// Each gets a new stamp, or whoever still holds it under the old path would put it back there by saving it.
+/// The records that are linked to the project have the new path already, and get the stamp as well.
+void MoveIncidents(KEDatabase& database, const KSProject& project, const std::string& from)
+{
+    const KESelection incidents = Where("ProjectName = ?", from);
+    RequireRight(database, KEIncident, incidents, Right::Modify);
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> stamps;
+    database.Query("SELECT IncidentID, ts FROM Incident", incidents, [&](const odbc::Row& row) {
+        stamps.emplace_back(row[0].Integer().value(), row[1].Integer().value_or(NullInt));
+    });
+    for (const auto& [id, oldStamp] : stamps) {
+        const std::int32_t stamp = database.Counters().Next(KECounter::Stamp);
+        database.Execute("UPDATE Incident SET ProjectName = ?, ts = ?", {project.Name, StampText(stamp)},
+                         Where("IncidentID = ?", id));
+        if (KSIncident* held = project.GetIncidents().FindById(id); held && held->Stamp >= oldStamp) {
+            RememberWords(database, *held);
+            held->Stamp = stamp;
+        }
+    }
+}
+
+/// Projects below this one are rows of their own, and each moves with its own modify.
+void MoveDependents(KEDatabase& database, const KSProject& project, const std::string& from)
+{
+    // A deleted project of the new name may have left rows for the same users.
+    if (!core::EqualNoCase(from, project.Name)) {
+        for (const std::string table : {"Project_Users", "Project_Security"})
+            database.Execute("DELETE FROM " + table, {},
+                             Where("ProjectName = ? AND UserID IN (SELECT UserID FROM " + table +
+                                       " WHERE ProjectName = ?)",
+                                   project.Name, from));
+    }
+    MoveIncidents(database, project, from);
+    for (const char* table :
+         {"Incident_History", "Project_Versions", "Project_Projects", "Project_Users", "Project_Security"})
+        ReplaceKey(database, table, "ProjectName", from, project.Name);
+    ReplaceKey(database, "Project_Projects", "RelatedProjectName", from, project.Name);
+}
+
+void ModifyOwnRow(KEDatabase& database, KSProject& project, const KESelection& selection)
+{
+    const std::optional<std::string> storedPath = StoredKey(database, KEProject, "Name", project, selection);
+    ModifyRow(database, KEProject, project, selection);
+    if (storedPath && *storedPath != project.Name)
+        MoveDependents(database, project, *storedPath);
+    SetUndoably(database, project, &KSProject::SavedPath, project.Name);
+}
+
+/// History goes by incident, not by the path that it names: an incident may have moved here, or away.
+void DeleteIncidents(KEDatabase& database, const KESelection& incidents)
+{
+    RequireRight(database, KEIncident, incidents, Right::Delete);
+    // A load selects every row, and must leave these: its file has nothing to put in their place.
+    if (!incidents.text.empty())
+        database.Execute("DELETE FROM Incident_Users", {},
+                         Naming("IncidentID", KEIncident, "IncidentID", incidents));
+    DeleteIncidentSets(database, incidents, KEFlag::Sets);
+    KEIncident.Delete(database, incidents);
+}
+
+} // namespace
+
+int KEInsertProject(KSProject* project, KEFlags flags)
+{
+    return Write(KEProject, project, Action::Insert, {}, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow) {
+            InsertRow(database, KEProject, *project);
+            SetUndoably(database, *project, &KSProject::SavedPath, project->Name);
+        }
+        WriteSets(database, *project, flags, &KESetTable::Insert);
+    });
+}
+
+int KEModifyProject(KSProject* project, const char* selection, KEFlags flags)
+{
+    if (flags & KEFlag::Whole)
+        flags |= KEProjectSet::Incidents | KEProjectSet::Versions | KEProjectSet::Projects;
+    if (flags & KEProjectSet::Account)
+        flags |= KEFlag::Row;
+
+    return Write(KEProject, project, Action::Modify, selection, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow)
+            ModifyOwnRow(database, *project, selection);
+        else if (!StoredKey(database, KEProject, "Name", *project, {}))
+            throw KEFailure{KEResult::NoRow};
+        if (flags & KEProjectSet::Account)
+            MarkStored(*project, Part::Account);
+        // Which project an incident is in, is saved with the incident.
+        if (flags & KEProjectSet::Incidents)
+            project->ClearState(Part::Incidents);
+        WriteSets(database, *project, flags, &KESetTable::Rewrite);
+    });
+}
+
+int KEDeleteProject(KSProject* project, const char* selection, KEFlags flags)
+{
+    return Write(KEProject, project, Action::Delete, selection, flags, [&](KEDatabase& database) {
+        const auto naming = [&](const char* column) {
+            return Naming(column, KEProject, "Name", KESelection(selection).Or(KEProject.ByKey(*project)));
+        };
+        if (flags & (KEFlag::OwnRow | KEProjectSet::Projects)) {
+            KEProjectProject.Delete(database, naming("ProjectName"));
+            KEProjectProject.Delete(database, naming("RelatedProjectName"));
+            project->SetFlags(Part::RelatedProjects);
+        }
+        if (flags & (KEFlag::OwnRow | KEProjectSet::Incidents)) {
+            DeleteIncidents(database, naming("ProjectName"));
+            project->SetFlags(Part::Incidents);
+        }
+        if (flags & (KEFlag::OwnRow | KEProjectSet::Versions)) {
+            KEProjectVersion.Delete(database, naming("ProjectName"));
+            project->SetFlags(Part::Versions);
+        }
+        if (flags & KEFlag::OwnRow)
+            DeleteRow(database, KEProject, *project, selection);
+    });
+}
