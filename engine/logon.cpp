@@ -94,7 +94,7 @@ void KEEngine::Logoff()
 void KEEngine::LogoffAtExit()
 {
     static pid_t connectedProcess = 0;
-    if (std::exchange(connectedProcess, getpid()) != 0)
+    if (std::exchange(connectedProcess, getpid()) == getpid())
         return;
 
     std::atexit([] {

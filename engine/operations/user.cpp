@@ -70,8 +70,11 @@ void RewriteSecurity(KEDatabase& database, KSUser& user)
 {
     // A record whose entries were never read says nothing about the stored ones, so it can only add to them.
     KSSecurityList stored;
+    const auto note = [&](const odbc::Row& row) {
+        stored.Adopt(std::make_unique<KSSecurity>(std::string(row[0].text), std::string(row[1].text)));
+    };
     if (user.GetFlags() & KSUser::Part::Security)
-        FetchSecurity(database, user, stored, nullptr, 0);
+        database.Query("SELECT ProjectName, GroupID FROM Project_Security", KEUser.ByKey(user), note);
     else
         DeleteSecurity(database, user, {});
 

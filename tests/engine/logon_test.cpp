@@ -1,0 +1,167 @@
+#include "tests/engine/enginetest.h"
+
+#include "records/dbversioninfo.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+class Logons : public EngineTest {
+protected:
+    static int Fetch()
+    {
+        KSUserList users;
+        return KEFetchUsers(&users, nullptr, nullptr, KEFlag::Row);
+    }
+
+    static KSUser& Current()
+    {
+        KSUser* user = nullptr;
+        KECurrentUser(&user);
+        return *user;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Logons, BothDatabases(), DatabaseName);
+
+TEST_P(Logons, AreRefusedWithTheReason)
+{
+    AddUser("ann", {});
+    database.AllowConnection("stranger");
+    const int wrongPassword =
+        GetParam() == DatabaseKind::SQLite ? KEResult::WrongPassword : KEResult::ConnectFailed;
+    const struct {
+        const char* user;
+        const char* password;
+        KSLogonFlags flags;
+        int result;
+    } cases[] = {
+        {"ann", "secret", 0, KEResult::Ok},
+        {"ann", "secret", LogonFlag::DriverPrompt, KEResult::Ok},
+        {"ann", "wrong", 0, wrongPassword},
+        {"ann", "", 0, wrongPassword},
+        {"ann", "x;PWD=secret", LogonFlag::DriverPrompt, wrongPassword},
+        {"stranger", "secret", 0, KEResult::UnknownUser},
+        {"ann", "secret", LogonFlag::Administrator, KEResult::NotAdministrator},
+        {"admin", "secret", LogonFlag::Administrator, KEResult::Ok},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Logon(c.user, c.password, c.flags), c.result) << c.user << " " << c.password;
+        EXPECT_EQ(Fetch(), c.result ? KEResult::NotLoggedOn : KEResult::Ok);
+    }
+
+    KSLogonBlock nowhere("No such source", "admin", "secret");
+    EXPECT_EQ(KELogon(&nowhere), KEResult::ConnectFailed);
+    EXPECT_EQ(KELogon(nullptr), KEResult::NullArgument);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_P(Logons, ThroughTheSystemAccountCheckTheStoredPassword)
+{
+    AddUser("O'Brien", {});
+    KSLogonBlock block(database.Name(), "o'brien", "wrong", LogonFlag::SystemAccount);
+    block.SetSystemUserId(TestDatabase::Administrator);
+    block.SetSystemPassword(TestDatabase::Password);
+    EXPECT_EQ(KELogon(&block), KEResult::WrongPassword);
+
+    block.SetPassword("SECRET");
+    ASSERT_EQ(KELogon(&block), KEResult::Ok);
+    EXPECT_EQ(block.connection, nullptr);
+    KSUserList me;
+    ASSERT_EQ(KEFetchUsers(&me, nullptr, " WHERE UserID = $USERID", KEFlag::Row), KEResult::Ok);
+    ASSERT_EQ(me.GetCount(), 1U);
+    EXPECT_EQ(me.GetAt(0)->UserID, Current().UserID);
+}
+
+TEST_P(Logons, LoadTheUsersRightsAndDropTheLastUsers)
+{
+    AddUser("ann", {{"/Tools", PermissionBits(KSGuarded::Incident, Right::Fetch)},
+                    {"/Tools/Editor", PermissionBits(KSGuarded::Incident, Right::Modify)}});
+    ASSERT_EQ(Logon("ann"), KEResult::Ok);
+    EXPECT_FALSE(Current().Administrator);
+    EXPECT_EQ(Current().RightsOn(KSGuarded::Incident, "/Tools/Other"), Right::Fetch);
+    EXPECT_EQ(Current().RightsOn(KSGuarded::Incident, "/Tools/Editor"), Right::Fetch | Right::Modify);
+
+    ASSERT_EQ(Logon(), KEResult::Ok);
+    EXPECT_TRUE(Current().Administrator);
+    EXPECT_TRUE(Current().GetSecurity().IsEmpty());
+}
+
+TEST_P(Logons, EndWithTheLogoff)
+{
+    KSGroup group;
+    KSDBVersionInfo version;
+    EXPECT_EQ(KELogoff(), KEResult::Ok);
+    EXPECT_EQ(KELogoff(), KEResult::Ok);
+
+    EXPECT_EQ(Fetch(), KEResult::NotLoggedOn);
+    EXPECT_EQ(KEInsertGroup(&group, KEFlag::Row), KEResult::NotLoggedOn);
+    EXPECT_EQ(KEDBVersion(&version), KEResult::NoConnection);
+    EXPECT_EQ(KEInsertGroup(nullptr, KEFlag::Row), KEResult::NullArgument);
+    EXPECT_EQ(KEFetchUserSecurity(&Current(), nullptr, nullptr, KEFlag::All), KEResult::NullArgument);
+}
+
+TEST_P(Logons, WithoutAKeptSessionConnectForEachCall)
+{
+    ASSERT_EQ(Logon("admin", "secret", 0), KEResult::Ok);
+    database.TakeOffline();
+    EXPECT_EQ(Fetch(), KEResult::NoConnection);
+    database.BringOnline();
+    EXPECT_EQ(Fetch(), KEResult::Ok);
+}
+
+TEST_P(Logons, AreTheWayBackAfterALostConnection)
+{
+    KSGroup group;
+    group.GroupID = "Support";
+    database.TakeOffline();
+    if (GetParam() == DatabaseKind::PostgreSQL) {
+        EXPECT_NE(KEInsertGroup(&group, KEFlag::Row), KEResult::Ok);
+    }
+    EXPECT_EQ(Logon(), KEResult::ConnectFailed);
+
+    database.BringOnline();
+    ASSERT_EQ(Logon(), KEResult::Ok);
+    EXPECT_EQ(KEInsertGroup(&group, KEFlag::Row), KEResult::Ok);
+}
+
+TEST_P(Logons, DescribeTheDataSource)
+{
+    KSDBVersionInfo version;
+    ASSERT_EQ(KEDBVersion(&version), KEResult::Ok);
+    EXPECT_EQ(version.DataSourceName, database.Name());
+    EXPECT_EQ(version.DbmsName, NameOf(GetParam()));
+
+    KSTableInfo users{.Name = "USERS"};
+    KSTableInfo missing{.Name = "User_"};
+    EXPECT_EQ(KEGetTableLocation(&users), KEResult::Ok);
+    EXPECT_EQ(KEGetTableLocation(&missing), KEResult::NoMoreRows);
+
+    KSTableList tables;
+    ASSERT_EQ(KEGetTables(&tables), KEResult::Ok);
+    const auto found = std::ranges::find(tables, users.Name, &KSTableInfo::Name);
+    ASSERT_NE(found, tables.end());
+    ASSERT_EQ(found->Columns.size(), 3U);
+    EXPECT_THAT(found->Columns[1].Name, testing::StrCaseEq("Password"));
+    EXPECT_TRUE(found->Columns[1].Nullable);
+}
+
+TEST_P(Logons, NeedNoLogoffBeforeTheProcessEnds)
+{
+    KELogoff();
+    database.Disconnect();
+    // Only the handlers that the child registers run: the older ones would remove the test's databases.
+    const auto endWhilePolling = [this] {
+        std::atexit([] { std::_Exit(Fetch() == KEResult::NotLoggedOn ? 0 : 1); });
+        if (Logon() != KEResult::Ok)
+            std::_Exit(2);
+        std::thread([] {
+            while (Fetch() == KEResult::Ok)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }).detach();
+        std::exit(3);
+    };
+    EXPECT_EXIT(endWhilePolling(), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
