@@ -65,6 +65,18 @@ void KSLogonInfo::SetSystemPassword(std::string_view text)
     core::CopyToBuffer(text, systemPassword, systemPasswordCapacity);
 }
 
+void KSLogonInfo::CopyFrom(const KSLogonInfo& other)
+{
+    SetDataSource(other.DataSource());
+    SetUserId(other.UserId());
+    SetPassword(other.Password());
+    SetSystemUserId(other.SystemUserId());
+    SetSystemPassword(other.SystemPassword());
+    connection = other.connection;
+    flags = other.flags;
+    ownerWindow = other.ownerWindow;
+}
+
 KSLogonBlock::KSLogonBlock(std::string_view source, std::string_view user, std::string_view secret,
                            KSLogonFlags logonFlags)
 {
@@ -89,13 +101,6 @@ KSLogonBlock::KSLogonBlock(const KSLogonInfo& other) : KSLogonBlock()
 
 KSLogonBlock& KSLogonBlock::operator=(const KSLogonInfo& other)
 {
-    SetDataSource(other.DataSource());
-    SetUserId(other.UserId());
-    SetPassword(other.Password());
-    SetSystemUserId(other.SystemUserId());
-    SetSystemPassword(other.SystemPassword());
-    connection = other.connection;
-    flags = other.flags;
-    ownerWindow = other.ownerWindow;
+    CopyFrom(other);
     return *this;
 }

@@ -43,6 +43,9 @@ struct KSLogonInfo {
     void SetPassword(std::string_view text);
     void SetSystemUserId(std::string_view text);
     void SetSystemPassword(std::string_view text);
+
+    /// Takes over the other block's values and keeps its own buffers.
+    void CopyFrom(const KSLogonInfo& other);
 };
 
 /// A logon block that brings its own buffers, large enough for any valid name or password.

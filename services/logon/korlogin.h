@@ -18,6 +18,6 @@ extern "C" {
 /// dialog's values. Its owner window is a QWidget or null. Call it on the thread that owns the windows.
 int KSLogon(KSLogonInfo* info);
 
-/// The page that the dialog's Help button shows. With null, as at first, the button is disabled.
+/// Any page of the help; the Help button shows the logon page beside it. With null the button is disabled.
 void KSSetHelpFile(const char* path);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/datasource/datasource.h"
 #include "platform/core/text.h"
+#include "platform/ui/icon.h"
 #include "services/logon/newdatasourcedialog.h"
 
 #include <QComboBox>

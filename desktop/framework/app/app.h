@@ -8,6 +8,8 @@
 #include "desktop/framework/operations/operations.h"
 #include "platform/ui/command.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -19,7 +21,6 @@ class KSSession;
 class KSSettings;
 class KSUpdateHint;
 class KSUpdateListener;
-class QObject;
 enum class KSUpdate;
 enum class KSWindowOwner;
 
@@ -124,7 +125,10 @@ public:
     bool RestoringWindows = false;
 
 private:
-    struct UpdateWindow;
+    struct UpdateWindow {
+        QPointer<QObject> owner;
+        KSUpdateListener* listener;
+    };
 
     bool OfferToStoreAll();
     void DropRecords();

@@ -13,7 +13,6 @@ inline constexpr Text OfferLogon = "This action requires a data source connectio
 inline constexpr Text FetchingConfiguration = "Fetching configuration information from the data source";
 inline constexpr Text MissingInfo = "Required information is missing. Do you wish to make changes?\n\n%1";
 inline constexpr Text NumberedName = "%s #%i";
-inline constexpr Text NoClipboard = "Can not open clipboard";
 inline constexpr Text DamagedClipboard = "The record on the clipboard is damaged and can not be pasted.";
 inline constexpr Text ProfileNotWritten = "The settings could not be written to '%1'.";
 

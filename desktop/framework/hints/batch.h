@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 
 #include <memory>
+#include <optional>
 
 class KSConfirmDialog;
 class KSRecord;
@@ -36,7 +37,8 @@ public:
     /// Keeps the hint for the end of the batch, unless HintsSuppressed.
     void Queue(const KSUpdateHint& hint);
 
-    /// Keeps a deleted record alive until the hints are out, and takes it out of those that wait.
+    /// Inside a batch: keeps a deleted record alive until the hints are out, and takes it out of those that
+    /// wait.
     void Bury(std::unique_ptr<KSRecord> record);
     bool IsBuried(const KSRecord& record) const;
 
@@ -52,6 +54,5 @@ private:
     KSSettings& m_settings;
     std::unique_ptr<KSUpdateHintList> m_hints;
     int m_depth = 0;
-    int m_savedPrompts = 0;
-    core::Answer m_stickyAnswer = core::Answer::Yes;
+    std::optional<core::Answer> m_answerToAll;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/framework/app/entity.h"
-#include "records/record.h"
+#include "records/base/recordbase.h"
 
 #include <cstdint>
 #include <vector>

@@ -25,7 +25,7 @@ public:
     bool Insert(KSRecord& record) { return Modify(record); }
     bool Modify(KSRecord& record);
 
-    /// Stores every new or changed record of the list, as one batch.
+    /// Stores every new or changed record of the list, as one batch; not those that are untouched.
     bool ModifyAll(KSEntity entity, const KSRecordList& list);
 
     /// The record is destroyed once the windows have been told, which may be before this returns. A project
@@ -33,7 +33,8 @@ public:
     bool Delete(KSRecord& record);
 
     /// Reads those parts of the mask that are not in step with the data source; false for a new record.
-    /// The records of a related set join the cache, and unsaved changes to them are never overwritten.
+    /// The records of a related set join the cache or renew it; unsaved changes to them are never
+    /// overwritten.
     bool Fetch(KSRecord& record, KEFlags mask);
 
     /// Reads every part again.

@@ -1,14 +1,18 @@
-// Renaming and moving a project. Both change records in memory only; storing the project then takes its
-// descendants, versions and incidents along.
+// Renaming and moving a project. Both change records in memory only and mark the project and its descendants;
+// storing the project then takes its descendants, versions and incidents along.
 #pragma once
+
+#include "engine/flags.h"
 
 #include <string_view>
 
 class KSProject;
 
-/// False, after a message, when what lies below the project cannot be fetched.
-bool KSRenameProject(KSProject& project, std::string_view name);
+void KSRenameProject(KSProject& project, std::string_view name);
 
-/// Null is the root. Also false, after a message, when the parent lies below the project.
+/// Null is the root. False, after a message, when the parent lies below the project.
 /// Broadcasts the hints for the project and for both parents.
 bool KSMoveProject(KSProject& project, KSProject* parent);
+
+/// The engine's modify, after which the cached records below a renamed project are in step again.
+int KSWriteProject(KSProject& project, KEFlags flags);

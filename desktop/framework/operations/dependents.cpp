@@ -1,0 +1,50 @@
+#include "desktop/framework/operations/dependents.h"
+
+#include "desktop/framework/app/activity.h"
+#include "desktop/framework/app/app.h"
+#include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/dialogs/replaceuserdialog.h"
+#include "desktop/framework/hints/batch.h"
+#include "desktop/framework/operations/questions.h"
+#include "engine/kordata.h"
+#include "records/incident.h"
+#include "records/project.h"
+#include "records/user.h"
+
+#include <algorithm>
+
+KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent)
+{
+    if (!project ||
+        (project->IsStored() && !(project->GetState() & (RecordBit::RowAndKey | KSProject::Part::Versions))))
+        return KSVerdict::Proceed;
+    const ui::Text question =
+        dependent.IsStored() ? OperationTexts::UpdateProjectFirst : OperationTexts::Project.askRefresh;
+    return KSOfferToStore(*project, question(project->GetName())) ? KSVerdict::Proceed : KSVerdict::Stop;
+}
+
+KSVerdict KSDeleteProjectContents(KSProject& project)
+{
+    const KSBatch batch;
+    // The engine deletes the incidents that are not cached, but would leave such projects without a parent.
+    if (KSRecordList all; project.IsStored() && !App().FetchAll(KSEntity::Project, all, {}, KSFetch::Rows))
+        return KSVerdict::Stop;
+    const auto erase = [](KSRecord& record) { return App().Delete(record); };
+    if (!std::ranges::all_of(project.GetChildren(), erase) ||
+        !std::ranges::all_of(project.GetIncidents(), erase))
+        return KSVerdict::Stop;
+    return project.GetChildren().IsEmpty() && project.GetIncidents().IsEmpty() ? KSVerdict::Proceed
+                                                                               : KSVerdict::Skip;
+}
+
+KSVerdict KSReplaceUser(KSUser& user)
+{
+    if (!user.IsStored())
+        return KSVerdict::Proceed;
+    KSReplaceUserDialog dialog(user, App().Cache().Users);
+    if (!dialog.Run())
+        return KSVerdict::Skip;
+    const KSActivity activity(OperationTexts::User.deleting);
+    const int result = KEReplaceUser(&user, dialog.Replacement(), 0, KEFlag::Row | KEFlag::Interactive);
+    return DisplayErrorMessage(result) ? KSVerdict::Proceed : KSVerdict::Stop;
+}

@@ -1,0 +1,17 @@
+// What has to happen to other records before one is stored or deleted.
+#pragma once
+
+#include "desktop/framework/operations/description.h"
+
+class KSProject;
+class KSUser;
+
+/// Offers to store the project of an incident, or the parent of a project, when that is new or changed.
+KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent);
+
+/// Deletes the projects and the cached incidents below the project. If the user spares one, the project
+/// stays.
+KSVerdict KSDeleteProjectContents(KSProject& project);
+
+/// Asks who takes the user's place, and hands the user's records over.
+KSVerdict KSReplaceUser(KSUser& user);

@@ -1,0 +1,82 @@
+// Inserting and modifying.
+#include "desktop/framework/app/activity.h"
+#include "desktop/framework/app/app.h"
+#include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/hints/batch.h"
+#include "desktop/framework/hints/updatehint.h"
+#include "desktop/framework/operations/description.h"
+#include "desktop/framework/operations/questions.h"
+#include "desktop/framework/settings/settings.h"
+#include "engine/results.h"
+
+namespace {
+
+bool NeedsStoring(const KSRecord& record, const KSEntityDescription& entity)
+{
+    return !record.IsStored() || (record.GetState() != 0 && entity.FlagsToWrite(record.GetState()) != 0);
+}
+
+KSVerdict CheckRequiredFields(KSRecord& record, const KSEntityDescription& entity)
+{
+    const auto missing = entity.missing(record);
+    if (!missing)
+        return KSVerdict::Proceed;
+    const auto answer =
+        App().Batch().ConfirmMissingInfo(missing->detail, missing->name, KSPrompt::OnMissingInfo);
+    if (answer == ui::Answer::Yes)
+        App().OpenRecordDocument(record);
+    return answer == ui::Answer::No ? KSVerdict::Skip : KSVerdict::Stop;
+}
+
+KSVerdict AskBeforeStoring(KSRecord& record, const KSEntityDescription& entity)
+{
+    const ui::Text question = record.IsStored() ? entity.texts.askModify : entity.texts.askInsert;
+    KSVerdict verdict = KSConfirm(question, entity.name(record), KSPrompt::OnStore);
+    if (verdict == KSVerdict::Proceed)
+        verdict = CheckRequiredFields(record, entity);
+    return verdict == KSVerdict::Proceed ? entity.beforeWrite(record) : verdict;
+}
+
+int Write(KSRecord& record, const KSEntityDescription& entity)
+{
+    const bool inserting = !record.IsStored();
+    const KSRecordBits changed =
+        (record.GetState() & ~RecordBit::Untouched) | (inserting ? RecordBit::Row : 0);
+    const KEFlags flags = entity.FlagsToWrite(changed) | KEFlag::Interactive;
+
+    const KSActivity activity(inserting ? entity.texts.inserting : entity.texts.modifying);
+    const int result = inserting ? entity.insert(record, flags) : entity.modify(record, flags);
+    if (result != KEResult::Ok)
+        return result;
+    record.ClearState(RecordBit::All);
+    if (KSRecord* cached = App().Cache().Find(record))
+        App().Broadcast({*cached, inserting ? KSUpdate::Inserted : KSUpdate::Modified, changed});
+    return result;
+}
+
+} // namespace
+
+bool KSOperations::Modify(KSRecord& record)
+{
+    const KSEntityDescription& entity = KSDescribe(KSEntityOf(record));
+    if (App().Batch().IsBuried(record) || !NeedsStoring(record, entity))
+        return true;
+    if (!KSConnectFor(record))
+        return false;
+    if (const KSVerdict verdict = AskBeforeStoring(record, entity); verdict != KSVerdict::Proceed)
+        return verdict == KSVerdict::Skip;
+    // Storing its project may have taken the record along.
+    return !NeedsStoring(record, entity) || DisplayErrorMessage(Write(record, entity));
+}
+
+bool KSOperations::ModifyAll(KSEntity entity, const KSRecordList& list)
+{
+    const KSEntityDescription& description = KSDescribe(entity);
+    const KSBatch batch;
+    for (KSRecord& record : list) {
+        const bool untouched = record.GetState() & RecordBit::Untouched;
+        if (!untouched && NeedsStoring(record, description) && !Modify(record))
+            return false;
+    }
+    return true;
+}
