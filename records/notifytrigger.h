@@ -17,7 +17,9 @@ inline constexpr std::int16_t Incident = 3;
 inline constexpr std::int16_t Project = 4;
 inline constexpr std::int16_t Group = 5;
 inline constexpr std::int16_t User = 6;
+inline constexpr std::int16_t Message = 7;       ///< The key value is its text.
 inline constexpr std::int16_t Configuration = 8; ///< Or one of its parameters.
+inline constexpr std::int16_t Report = 9;
 } // namespace NotifyType
 
 class KSNotifyTrigger : public KSRecord {

@@ -8,7 +8,6 @@ namespace AppTexts {
 using ui::Text;
 
 inline constexpr Text Ready = "Ready";
-inline constexpr Text Unknown = "<Unknown>";
 inline constexpr Text OfferLogon = "This action requires a data source connection. Would you like to logon?";
 inline constexpr Text FetchingConfiguration = "Fetching configuration information from the data source";
 inline constexpr Text MissingInfo = "Required information is missing. Do you wish to make changes?\n\n%1";

@@ -1,6 +1,7 @@
 #include "desktop/framework/dialogs/confirmdialog.h"
 
 #include "desktop/framework/app/texts.h"
+#include "desktop/framework/texts.h"
 #include "platform/ui/messages.h"
 
 core::Answer KSConfirmDialog::Run() const
@@ -9,6 +10,6 @@ core::Answer KSConfirmDialog::Run() const
 }
 
 KSMissingInfoDialog::KSMissingInfoDialog(ui::Text detail, std::string_view name)
-    : KSConfirmDialog(AppTexts::MissingInfo(detail(name.empty() ? AppTexts::Unknown.View() : name)))
+    : KSConfirmDialog(AppTexts::MissingInfo(detail(name.empty() ? Texts::Unknown.View() : name)))
 {
 }

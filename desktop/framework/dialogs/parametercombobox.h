@@ -1,11 +1,7 @@
 // The box in which a status, priority or other parameter is chosen.
 #pragma once
 
-#include "records/record.h"
-
 #include <QComboBox>
-
-#include <vector>
 
 class KSParameter;
 

@@ -61,3 +61,6 @@ struct KSSourceNodeList : KSEntityNodeList { KSSourceNodeList(); };
 struct KSUserNodeList : KSEntityNodeList { KSUserNodeList(); };
 struct KSVersionNodeList : KSEntityNodeList { KSVersionNodeList(); };
 // clang-format on
+
+/// The entity's plain list, for a window or layout to take over. Null for KSEntity::Any.
+KSNodeList* KSMakeNodeList(KSEntity entity);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/framework/lists/nodeview.h"
-#include "records/recordlist.h"
+#include "records/base/recordlist.h"
 
 #include <QTableView>
 
@@ -15,13 +15,6 @@ class KSNodeList : public KSNodeViewOn<QTableView> {
     Q_OBJECT
 
 public:
-    struct SortKey {
-        int column;
-        Qt::SortOrder order = Qt::AscendingOrder;
-
-        bool operator==(const SortKey&) const = default;
-    };
-
     /// The table must outlive the list.
     explicit KSNodeList(const KSColumnTable& columns);
 
@@ -33,7 +26,7 @@ public:
     void ShowRecords(const KSRecordList& records);
 
     /// Shows nodes that stand for something else than records.
-    void ShowNodes(KSNodes nodes);
+    void ShowNodes(const KSNodes& nodes);
 
     void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
 
@@ -46,8 +39,8 @@ public:
     /// Selects that row alone and scrolls to it. False when there is no such row.
     bool SelectItem(int row);
 
-    /// The major key first.
-    void SortBy(std::vector<SortKey> keys);
+    /// Sorts now, and whenever records are added or fetched.
+    void SortBy(KSSortOrder order);
 
 signals:
     void SelectionChanged();
@@ -60,20 +53,22 @@ protected:
     /// Null leaves the record out.
     virtual KSNodePtr CreateNode(KSRecord& /*record*/) const { return nullptr; }
 
-    void Refill();
-
 private:
-    bool ShowsAll(const std::vector<KSRecord*>& records) const;
+    void Refill();
+    bool IsInStep(const std::vector<KSRecord*>& records) const;
     void ShowFetched(const std::vector<KSRecord*>& records);
-    void RemoveUnlisted();
+    void ShowModified(const std::vector<KSRecord*>& records);
+    void RemoveDeleted(const KSUpdateHint& hint);
+    void RemoveDead();
     void Rearrange(const std::function<void()>& change);
-    void SelectRows(const std::vector<int>& rows, int current);
+    void Reselect(const KSNodes& selected, const KSNode* current, int fallbackRow);
+    void MakeCurrent(int row, QItemSelectionModel::SelectionFlags command);
     void OnColumnClick(int column);
     void FitColumns();
 
     KSNodeListModel* m_model;
-    const KSRecordList* m_records = nullptr;
     KSRecordList m_snapshot;
-    std::vector<SortKey> m_sortKeys;
+    const KSRecordList* m_records = nullptr;
+    KSSortOrder m_order;
     bool m_columnsFitted = false;
 };

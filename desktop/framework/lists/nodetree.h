@@ -2,24 +2,11 @@
 #pragma once
 
 #include "desktop/framework/lists/nodeview.h"
+#include "desktop/framework/lists/treerelations.h"
 
 #include <QTreeView>
 
-#include <cstdint>
-
 class KSNodeTreeModel;
-
-/// Which relations a tree shows.
-namespace KSTreeRelation {
-/// A project's child projects, a source's child sources, an incident's related incidents.
-inline constexpr std::uint32_t Children = 0x01;
-inline constexpr std::uint32_t Incidents = 0x08;
-inline constexpr std::uint32_t Documents = 0x10;
-inline constexpr std::uint32_t Sources = 0x20;
-inline constexpr std::uint32_t Contacts = 0x40;
-inline constexpr std::uint32_t Accounts = 0x80;
-inline constexpr std::uint32_t All = Children | Incidents | Documents | Sources | Contacts | Accounts;
-} // namespace KSTreeRelation
 
 /// A project is complete down to its incidents and account; the relations of those are one linked level,
 /// which has no children. A branch gets its nodes when it is first opened. Every hint brings the opened
@@ -30,20 +17,21 @@ class KSNodeTree : public KSNodeViewOn<QTreeView> {
 public:
     /// The top level shows the records of `roots`, but for projects that have a parent. The list must outlive
     /// the control.
-    KSNodeTree(const KSRecordList& roots, std::uint32_t relations = KSTreeRelation::All);
+    explicit KSNodeTree(const KSRecordList& roots, std::uint32_t relations = KSTreeRelation::All);
 
     void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
 
     /// The record's places in the branches that have been opened, from the top down.
     QModelIndexList FindNodes(const KSRecord& record) const;
 
-    /// Selects the record's first place, if it has one.
+    /// Selects the record's first place, if it has one; a project's is opened up to.
     bool SelectRecord(const KSRecord& record);
 
 signals:
     void SelectionChanged();
 
 protected:
+    /// The record's first place, with the projects above it expanded.
     QModelIndex Reveal(const KSRecord& record);
 
 private:

@@ -34,3 +34,13 @@ struct KSColumn {
 };
 
 using KSColumnTable = std::vector<KSColumn>;
+
+struct KSSortColumn {
+    int column;
+    Qt::SortOrder order = Qt::AscendingOrder;
+
+    bool operator==(const KSSortColumn&) const = default;
+};
+
+/// The major column first.
+using KSSortOrder = std::vector<KSSortColumn>;

@@ -4,16 +4,32 @@
 #include "desktop/framework/nodes/column.h"
 #include "desktop/framework/nodes/transfer.h"
 #include "platform/ui/icon.h"
-#include "records/record.h"
+#include "records/base/recordbase.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+/// A tree sorts siblings by this first.
+enum class KSRank {
+    Query,
+    Project,
+    Account,
+    Contact,
+    Document,
+    Source,
+    Notification,
+    Incident,
+    User,
+    Group,
+    Report,
+    Version
+};
+
 /// What all nodes of one class have in common.
 struct KSNodeKind {
-    int sortRank = 0; ///< A tree sorts siblings by it first.
+    KSRank sortRank;
     ui::Icon image;
     KSClipboardFormat format;
     KSColumnTable columns;
@@ -24,15 +40,23 @@ struct KSNodeKind {
 class KSNode {
 public:
     /// The kind must outlive the node.
-    KSNode(KSRecord* record, const KSNodeKind& kind);
+    KSNode(KSRecord* record, const KSNodeKind& kind) : m_record(record), m_kind(kind) {}
     KSNode(const KSNode&) = delete;
-    virtual ~KSNode();
+    virtual ~KSNode() = default;
 
     /// Null once it has died, and for a node that stands for something else than a record.
     KSRecord* GetRecord() const { return m_record.Get(); }
+
+    /// The record of a living node, as the class that the node was made for.
+    template <class Record>
+    Record& As() const
+    {
+        return static_cast<Record&>(*GetRecord());
+    }
+
     virtual bool IsAlive() const { return GetRecord() != nullptr; }
 
-    int SortRank() const { return m_kind.sortRank; }
+    KSRank SortRank() const { return m_kind.sortRank; }
     const KSColumnTable& GetColumnTable() const { return m_kind.columns; }
     KSClipboardFormat GetClipboardFormat() const { return m_kind.format; }
 
@@ -48,12 +72,12 @@ public:
 
     virtual bool CanCut() const { return false; }
     virtual bool CanCopy() const { return false; }
-    virtual bool CanSendMail() const { return true; }
-    virtual bool CanInsert() const;
-    virtual bool CanDelete() const { return true; }
-    virtual bool CanUpdate() const;
-    virtual bool CanRefresh() const;
-    virtual bool CanPrint() const { return true; }
+    virtual bool CanSendMail() const { return false; }
+    virtual bool CanInsert() const { return false; }
+    virtual bool CanDelete() const { return false; }
+    virtual bool CanUpdate() const { return false; }
+    virtual bool CanRefresh() const { return false; }
+    virtual bool CanPrint() const { return false; }
 
     // The commands give false for failure or Cancel, which stops a command on several nodes.
     bool Cut() { return Copy() && Remove(); }

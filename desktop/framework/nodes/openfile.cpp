@@ -1,5 +1,6 @@
 #include "desktop/framework/nodes/openfile.h"
 
+#include "desktop/errors/errordisplay.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/text.h"
 
@@ -15,9 +16,7 @@
 
 namespace {
 
-constexpr ui::Text Unreadable = "The file '%1' was not found or can not be read.";
 constexpr ui::Text IsAProgram = "The file '%1' is a program and will not be opened.";
-constexpr ui::Text NoViewer = "No program could be started to open the file '%1'.";
 
 /// What desktops start, rather than show, even when it lacks the permission to be executed.
 constexpr const char* ProgramTypes[] = {
@@ -59,29 +58,22 @@ QString ReadOnlyCopy(const QFileInfo& file)
     return copy;
 }
 
-bool Refuse(const QString& reason)
-{
-    ui::ShowError(reason);
-    return false;
-}
-
 bool StartViewer(const QString& path)
 {
     // The opener may last as long as the viewer does, so its verdict cannot be waited for.
     auto* opener = new QProcess(qApp);
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
     opener->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, path](int code, QProcess::ExitStatus status) {
-                         if (status == QProcess::NormalExit && code != 0)
-                             ui::ShowError(NoViewer(path));
-                         opener->deleteLater();
-                     });
+    QObject::connect(opener, &QProcess::finished, opener, [opener](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && code != 0)
+            DisplayErrorMessage(KSOpenResult::NoAssociation);
+        opener->deleteLater();
+    });
     opener->start("xdg-open", {path});
     if (opener->waitForStarted())
         return true;
     opener->deleteLater();
-    return Refuse(NoViewer(path));
+    return DisplayErrorMessage(KSOpenResult::NoAssociation);
 }
 
 } // namespace
@@ -92,9 +84,11 @@ bool KSOpenFile(const std::filesystem::path& file)
     const QFileInfo info(file);
     const QString path = info.absoluteFilePath();
     if (!info.isFile() || !info.isReadable())
-        return Refuse(Unreadable(path));
-    if (IsProgram(info))
-        return Refuse(IsAProgram(path));
+        return DisplayErrorMessage(KSOpenResult::FileNotFound);
+    if (IsProgram(info)) {
+        ui::ShowError(IsAProgram(info.fileName()));
+        return false;
+    }
     const QString shown = info.isExecutable() ? ReadOnlyCopy(info) : path;
-    return shown.isEmpty() ? Refuse(Unreadable(path)) : StartViewer(shown);
+    return shown.isEmpty() ? DisplayErrorMessage(KSOpenResult::FileNotFound) : StartViewer(shown);
 }

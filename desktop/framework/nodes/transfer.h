@@ -24,8 +24,8 @@ inline constexpr KSClipboardFormat User = "KSystem::User";
 inline constexpr KSClipboardFormat Version = "KSystem::Version";
 } // namespace KSFormat
 
-/// Puts the record's archive form on the clipboard. False, after a message, when there is no clipboard.
-bool KSCopyToClipboard(KSRecord& record, KSClipboardFormat format);
+/// Puts the record's archive form on the clipboard.
+void KSCopyToClipboard(KSRecord& record, KSClipboardFormat format);
 
 /// What a drag carries: a random token, which stands for the record in this process while the data lives.
 std::unique_ptr<QMimeData> KSMakeDragData(KSRecord& record, KSClipboardFormat format);

@@ -1,6 +1,7 @@
 // Everything that the profile remembers for a desktop program: once for the program, and per data source.
 #pragma once
 
+#include "desktop/framework/settings/importexport.h"
 #include "desktop/framework/settings/query.h"
 #include "desktop/framework/settings/windowstate.h"
 #include "services/logon/logonprofile.h"
@@ -103,6 +104,8 @@ public:
     // For this run only
     std::string LastQueryTitle;
     std::string LastSearchText;
+    KSImportExport ImportDefinition;
+    KSImportExport ExportDefinition;
 
 private:
     static constexpr const char* StandardProject = "Project";
