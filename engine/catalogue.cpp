@@ -1,5 +1,9 @@
 // The exports that describe the data source and its tables.
 #include "engine/operations/frames.h"
+#include "engine/rows/customertables.h"
+#include "engine/rows/incidenttables.h"
+#include "engine/rows/projecttables.h"
+#include "engine/rows/usertables.h"
 #include "platform/core/text.h"
 #include "records/dbversioninfo.h"
 
@@ -99,5 +103,28 @@ int KEGetTables(KSTableList* tables)
             });
             tables->push_back(std::move(table));
         }
+    });
+}
+
+int KEFetchTables(KSTableList* tables)
+{
+    return Read({tables}, [&](KEDatabase&) {
+        // The import's data map follows the order of these columns.
+        tables->insert(tables->end(),
+                       {
+                           KEAccount.Describe("Accounts"),
+                           KEContact.Describe("Contacts"),
+                           KEIncident.Describe(
+                               "Incidents", {"IncidentID", "ProjectName", "VersionName", "Status", "Category",
+                                             "Priority", "Severity", "IncidentName", "Subject", "Description",
+                                             "Resolution", "WorkAround", "RequestID", "AssignID", "ChangeID",
+                                             "StartDate", "AssignDate", "ChangeDate"}),
+                           KEProject.Describe("Projects", {"Name", "Lead", "Description", "AccountCode"}),
+                           KEGroupSecurity.Describe("Groups"),
+                           KEUser.Describe("Users"),
+                           KEIncident.Describe("Incidents", {"IncidentID", "ProjectName", "VersionName",
+                                                             "Status", "Priority", "Severity", "RequestID",
+                                                             "AssignID", "ChangeID", "ChangeDate"}),
+                       });
     });
 }
