@@ -63,8 +63,8 @@ int KELock();
 /// 1 when the lock is now free, else 0. The outermost one commits what was written under it.
 int KEUnLock();
 int KEBeginTransaction();
-/// The outermost end commits, or rolls back if `rollback` is not 0. It never commits part of an operation:
-/// one that failed has been undone by itself.
+/// The outermost end commits, or rolls back if `rollback` is not 0. A write that fails takes the whole
+/// transaction with it: later writes under the same lock give the same result, and so does the commit.
 int KEEndTransaction(int rollback);
 
 // Control

@@ -146,6 +146,23 @@ TEST_P(Logons, DescribeTheDataSource)
     EXPECT_TRUE(found->Columns[1].Nullable);
 }
 
+TEST_P(Logons, DescribeWhatCanBeQueried)
+{
+    KSTableList tables;
+    ASSERT_EQ(KEFetchTables(&tables), KEResult::Ok);
+    std::vector<std::string> outline;
+    for (const KSTableInfo& table : tables) {
+        outline.push_back(table.DisplayName + " " + std::to_string(table.Columns.size()));
+        for (const KSColumnInfo& column : table.Columns)
+            EXPECT_NO_THROW(database.Count(table.Name + " WHERE " + column.Name + " IS NULL"));
+    }
+    EXPECT_THAT(outline, testing::ElementsAre("Accounts 5", "Contacts 19", "Incidents 18", "Projects 4",
+                                              "Groups 17", "Users 2", "Incidents 10"));
+    const KSColumnInfo& lead = tables.at(3).Columns.at(1);
+    EXPECT_EQ(std::tuple(lead.Name, lead.GetQuoteChar(), lead.Nullable, lead.Size),
+              std::tuple("Lead", '"', true, 129));
+}
+
 TEST_P(Logons, NeedNoLogoffBeforeTheProcessEnds)
 {
     KELogoff();

@@ -1,0 +1,94 @@
+#include "tests/engine/enginetest.h"
+#include "tests/engine/faults/failingodbc.h"
+
+#include <set>
+
+namespace {
+
+class Faults : public EngineTest {
+protected:
+    static auto WordsOf(const KSIncident& incident)
+    {
+        return std::tuple(std::int32_t(incident.IncidentID), incident.Stamp, incident.GetFlags(),
+                          incident.GetState(), incident.ChangeDate, incident.ChangeID);
+    }
+
+    /// Fails the first ODBC call of `save`, then the second, and so on until it makes no more.
+    void FailEachCall(const std::function<void(KSIncident&)>& prepare,
+                      const std::function<int(KSIncident&)>& save)
+    {
+        std::set<std::string> fatal;
+        auto incident = std::make_unique<KSIncident>();
+        prepare(*incident);
+        auto before = database.Contents();
+
+        for (int number = 1;; ++number) {
+            // A new session has no prepared statements, so every round makes the same calls.
+            ASSERT_EQ(Logon(), KEResult::Ok);
+            const auto words = WordsOf(*incident);
+            const auto [result, function] = [&] {
+                const FailingCall failing(number);
+                const int saved = save(*incident);
+                return std::pair(saved, failing.Function());
+            }();
+            SCOPED_TRACE(function + ", call " + std::to_string(number));
+
+            if (result != KEResult::Ok) {
+                ASSERT_FALSE(function.empty());
+                fatal.insert(function);
+                ASSERT_EQ(WordsOf(*incident), words);
+                // The next commit of the same session must not carry anything along.
+                KSReport nothing;
+                ASSERT_EQ(KEInsertReport(&nothing, 0), KEResult::Ok);
+                ASSERT_EQ(database.Contents(), before);
+                continue;
+            }
+
+            // The engine gets over a rollback that fails while there is nothing to roll back.
+            ASSERT_THAT(function, testing::AnyOf("", "SQLEndTran"));
+            ASSERT_EQ(database.Count("Incident, Incident_Contacts WHERE Incident.IncidentID = "
+                                     "Incident_Contacts.IncidentID AND CAST(ts AS INTEGER) = " +
+                                     std::to_string(incident->Stamp)),
+                      1);
+            if (function.empty())
+                break;
+            incident = std::make_unique<KSIncident>();
+            prepare(*incident);
+            before = database.Contents();
+        }
+        EXPECT_THAT(fatal, testing::IsSupersetOf(
+                               {"SQLPrepare", "SQLBindParameter", "SQLExecute", "SQLFetch", "SQLEndTran"}));
+    }
+
+    void Edit(KSIncident& incident)
+    {
+        if (!contact.IsStored()) {
+            ASSERT_EQ(KEInsertContact(&contact, KEFlag::Row), KEResult::Ok);
+        }
+        incident.Subject = "Edited";
+        incident.AddContact(contact);
+        incident.SetState(RecordBit::Row | KSIncident::Part::Contacts);
+    }
+
+    static constexpr KEFlags Everything = KEFlag::Row | KEFlag::Sets;
+    KSContact contact;
+};
+INSTANTIATE_TEST_SUITE_P(, Faults, BothDatabases(), DatabaseName);
+
+TEST_P(Faults, InAnInsertLeaveTheDatabaseAndTheRecordAsTheyWere)
+{
+    FailEachCall([&](KSIncident& incident) { Edit(incident); },
+                 [](KSIncident& incident) { return KEInsertIncident(&incident, Everything); });
+}
+
+TEST_P(Faults, InAModifyLeaveTheDatabaseAndTheRecordAsTheyWere)
+{
+    FailEachCall(
+        [&](KSIncident& incident) {
+            ASSERT_EQ(KEInsertIncident(&incident, Everything), KEResult::Ok);
+            Edit(incident);
+        },
+        [](KSIncident& incident) { return KEModifyIncident(&incident, nullptr, Everything); });
+}
+
+} // namespace
