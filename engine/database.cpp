@@ -97,8 +97,12 @@ void KEDatabase::BeginWriting()
 void KEDatabase::BeginSnapshot()
 {
     m_connection->Rollback();
-    if (!m_dialect.snapshotStatement.empty())
-        m_connection->Execute(m_dialect.snapshotStatement);
+    if (m_dialect.snapshotStatement.empty())
+        return;
+    // The driver starts a connection's first transaction with a savepoint, inside which the statement fails.
+    m_connection->Query("SELECT 1", {}, [](const odbc::Row&) {});
+    m_connection->Rollback();
+    m_connection->Execute(m_dialect.snapshotStatement);
 }
 
 void KEDatabase::Commit()

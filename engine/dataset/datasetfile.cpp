@@ -19,7 +19,8 @@ public:
     int Run()
     {
         try {
-            Check(m_stream.EnterChunk(FileTag));
+            if (m_stream.EnterChunk(FileTag) != KSResult::Ok)
+                return DataSetResult::Damaged;
             m_stream.IsReading() ? Read() : Write();
             return m_stream.LeaveChunk();
         } catch (const KEFailure& failure) {

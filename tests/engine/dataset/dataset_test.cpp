@@ -1,0 +1,214 @@
+#include "engine/dataset/dataset.h"
+
+#include "platform/core/files.h"
+#include "platform/core/installation.h"
+#include "tests/engine/entitytest.h"
+#include "tests/support/childprocess.h"
+
+#include <csignal>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WatchedDataSet : public KSDataSet {
+public:
+    std::function<int(KSTag, KSDataSetPhase)> onPhase;
+
+private:
+    int OnPhase(KSTag entity, KSDataSetPhase phase) override { return onPhase(entity, phase); }
+};
+
+/// Every row, less what a load renews: the stamps, the order numbers and the triggers.
+Texts DataOf(TestDatabase& database)
+{
+    for (const std::string table : {"Account", "Contact", "Incident", "Project", "Users", "Group_Security"})
+        database.Execute("UPDATE " + table + " SET ts = NULL");
+    database.Execute("UPDATE Defaults SET NextStamp = '0000000000099999'");
+    Texts rows;
+    for (std::string row : database.Contents()) {
+        for (const std::string table : {"incident_history: ", "incident_documents: ", "incident_sources: "}) {
+            if (row.starts_with(table))
+                row.erase(table.size(), row.find('|') - table.size());
+        }
+        // The two databases write a whole number of type double differently.
+        for (std::size_t at; (at = row.find(".0|")) != row.npos;)
+            row.erase(at, 2);
+        if (!row.starts_with("notify"))
+            rows.push_back(row);
+    }
+    std::ranges::sort(rows);
+    return rows;
+}
+
+class DataSet : public EntityTest {
+protected:
+    /// Something of everything, with gaps in the ids and links in both directions.
+    void Populate()
+    {
+        ASSERT_EQ(KEDeleteContact(&NewContact("Gone"), nullptr, KEFlag::Row), 0);
+        ASSERT_EQ(KEDeleteIncident(&NewIncident("Gone"), nullptr, KEFlag::Row), 0);
+        KSContact& contact = NewContact("Größe");
+        KSAccount& account = NewAccount("O'B");
+        account.Rate = 12.5;
+        account.AddContact(contact);
+        ASSERT_EQ(KEModifyAccount(&account, nullptr, RowAndSets), 0);
+
+        KSProject& project = NewProject("/Tools");
+        project.SetAccount(account);
+        project.AddRelatedProject(NewProject("/Tools/Editor"), "Depends On");
+        ASSERT_EQ(KEModifyProject(&project, nullptr, KEFlag::Whole), 0);
+
+        KSIncident& first = NewIncident("Without a project");
+        KSIncident& second = NewIncident("Second", "/Tools");
+        first.AddRelatedIncident(second, "Related");
+        second.AddRelatedIncident(first, "Duplicate");
+        second.AddContact(contact);
+        second.Status = "Closed";
+        second.Description = std::string(50'000, 'x');
+        second.GetSources().AddNew().Name = "$/main.cpp";
+        KSAttachedDocument& document = second.GetDocuments().AddNew();
+        document.Name = "log.txt";
+        document.DocumentID = "log.000";
+        ASSERT_EQ(KEModifyIncident(&first, nullptr, RowAndSets), 0);
+        ASSERT_EQ(KEModifyIncident(&second, nullptr, RowAndSets), 0);
+
+        AddUser("ann", {{"/Tools", 0x0F0F}, {"/NoSuchProject", 1}});
+        database.Execute("UPDATE Incident SET StartDate = '1999-12-31 23:59:59', ChangeID = 'ann'");
+        database.Execute("INSERT INTO Related_Type VALUES (9.5, 'Blocks', NULL)");
+        database.Execute("INSERT INTO Report VALUES ('Mine', 'mine.report', 68, 'A report')");
+    }
+
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "all.dmp";
+};
+INSTANTIATE_TEST_SUITE_P(, DataSet, BothDatabases(), DatabaseName);
+
+TEST_P(DataSet, TravelsToTheOtherKindOfDatabaseUnchanged)
+{
+    Populate();
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    EXPECT_TRUE(core::ReadFile(file)->starts_with("VROK"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    TestDatabase other(GetParam() == DatabaseKind::SQLite ? DatabaseKind::PostgreSQL : DatabaseKind::SQLite);
+    other.Execute("INSERT INTO Related_Type (Name) VALUES ('To be replaced')");
+    other.Execute("INSERT INTO Incident_Contacts VALUES (77, 77)");
+    KSLogonBlock logon(other.Name(), TestDatabase::Administrator, TestDatabase::Password);
+    ASSERT_EQ(KELogon(&logon), 0);
+    KESetAutoNotify(0);
+    ASSERT_EQ(KELoadData(file.c_str(), 0), 0);
+    EXPECT_EQ(other.Count("Notify_Trigger"), 0);
+    EXPECT_EQ(DataOf(other), DataOf(database));
+
+    // The two now have the same stamp counter and no triggers, and so give the same file.
+    const fs::path again = directory / "again.dmp";
+    ASSERT_EQ(KESaveData(again.c_str(), 0), 0);
+    EXPECT_EQ(NewContact("Next").ContactID, 3);
+    EXPECT_EQ(NewIncident("Next").IncidentID, 4);
+    EXPECT_EQ(other.Count("Notify_Trigger"), 2);
+
+    TakeTriggers();
+    ASSERT_EQ(Logon(), 0);
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    EXPECT_TRUE(core::ReadFile(again) == core::ReadFile(file));
+}
+
+TEST_P(DataSet, ADamagedFileChangesNothing)
+{
+    Populate();
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    const std::string whole = *core::ReadFile(file);
+    const auto replaced = [&](const std::string& what, const std::string& with) {
+        return std::string(whole).replace(whole.find(what), what.size(), with);
+    };
+    NewIncident("Since the save");
+    const auto before = database.Contents();
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        int result;
+    } cases[] = {
+        {"empty", "", DataSetResult::BadFile},
+        {"foreign", "Dear diary, today I", DataSetResult::BadFile},
+        {"cut in half", whole.substr(0, whole.size() / 2), DataSetResult::Damaged},
+        {"cut by a byte", whole.substr(0, whole.size() - 1), DataSetResult::Damaged},
+        {"no configuration", replaced("FNOC", "????"), DataSetResult::Damaged},
+        {"a length beyond its chunk",
+         std::string(whole).replace(whole.find("DCNI") + 4, 4, "\xF0\xFF\xFF\x7F"), DataSetResult::Damaged},
+        {"a text that no column takes",
+         replaced("Second", std::string("Sec\0nd", 6)).replace(whole.rfind("Second"), 1, 1, '\0'), Reported},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(core::WriteFile(file, c.bytes));
+        EXPECT_EQ(KELoadData(file.c_str(), 0), c.result) << c.what;
+        EXPECT_TRUE(database.Contents() == before) << c.what;
+    }
+    EXPECT_EQ(KELoadData((directory / "absent").c_str(), 0), DataSetResult::BadFile);
+}
+
+TEST_P(DataSet, ALoadThatIsKilledChangesNothing)
+{
+    Populate();
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    NewIncident("Since the save");
+    const auto before = database.Contents();
+
+    ChildProcess loader({core::ProgramDirectory() / "../tests/dyingloader", database.Name(),
+                         TestDatabase::Administrator, TestDatabase::Password, file});
+    ASSERT_EQ(loader.Wait(), ChildProcess::SignalBase + SIGKILL) << loader.Output();
+
+    EXPECT_TRUE(database.Contents() == before);
+    EXPECT_EQ(NewIncident("Work goes on").IncidentID, 5);
+}
+
+TEST_P(DataSet, ASaveReadsOneStateAndReplacesItsTargetOnlyWhenComplete)
+{
+    Populate();
+    WatchedDataSet set;
+    set.onPhase = [&](KSTag entity, KSDataSetPhase phase) {
+        if (entity == ChunkTag::Project && phase == KSDataSetPhase::Fetching)
+            database.Execute("DELETE FROM Incident");
+        return entity == ChunkTag::Report && phase == KSDataSetPhase::Writing ? 99 : 0;
+    };
+    ASSERT_TRUE(core::WriteFile(file, "the last good save"));
+
+    EXPECT_EQ(set.Save(file), 99);
+    EXPECT_EQ(set.Incidents.GetCount(), 2U);
+    EXPECT_EQ(core::ReadFile(file), "the last good save");
+    EXPECT_EQ(KESaveData((directory / "absent/all.dmp").c_str(), 0), DataSetResult::BadFile);
+}
+
+TEST_P(DataSet, RecordsReadBeforeALoadAreOutOfDate)
+{
+    KSIncident& incident = NewIncident("Saved");
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    for (int edit = 0; edit < 50; ++edit)
+        ASSERT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), 0);
+    ASSERT_EQ(KELoadData(file.c_str(), 0), 0);
+    EXPECT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), KEResult::Changed);
+}
+
+TEST_P(DataSet, OthersThanTheAdministratorMayOnlyAddNewRecords)
+{
+    NewIncident("Old");
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    BecomeRestricted({});
+    EXPECT_EQ(KELoadData(file.c_str(), 0), KEResult::NoRight);
+    EXPECT_EQ(KESaveData(file.c_str(), 0), KEResult::NoRight);
+
+    KSDataSet set(DataSetOption::NewRecords);
+    EXPECT_EQ(set.DeleteAll(), KEResult::NoRight);
+    KSIncident& incident = set.Incidents.AddNew();
+    incident.IncidentID = 1;
+    incident.AddContact(set.Contacts.AddNew());
+    ASSERT_EQ(set.InsertAll(), 0);
+    EXPECT_EQ(database.Rows("SELECT * FROM Incident_Contacts"), Texts{"2|1"});
+    EXPECT_EQ(database.Count("Incident_History"), 2);
+
+    KELogoff();
+    EXPECT_EQ(KESaveData(file.c_str(), 0), KEResult::NotLoggedOn);
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "platform/core/files.h"
+#include "services/attachments/korfiles.h"
+#include "tests/engine/entitytest.h"
+
+namespace {
+
+using namespace KEIncidentSet;
+using Part = KSIncident::Part;
+
+class IncidentOperations : public EntityTest {
+protected:
+    IncidentOperations()
+    {
+        std::filesystem::create_directory(directory / "store");
+        KDSetServer((directory / "store").c_str());
+    }
+
+    void Attach(KSIncident& incident, const std::string& name, const std::string& bytes)
+    {
+        const auto file = directory / std::to_string(incident.GetDocuments().GetCount()) / name;
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(core::WriteFile(file, bytes));
+        incident.GetDocuments().AddNew().Name = file.string();
+    }
+
+    KSIncident& Fetched(std::int32_t id, KEFlags flags = FreshWhole)
+    {
+        KSIncident& incident = copies.AddNew();
+        incident.IncidentID = id;
+        EXPECT_EQ(KEFetchIncident(&incident, nullptr, nullptr, flags), 0);
+        return incident;
+    }
+
+    Texts Links() { return database.Rows("SELECT * FROM Incident_Incidents ORDER BY 1, 2"); }
+
+    TemporaryDirectory directory;
+    KSIncidentList copies;
+};
+INSTANTIATE_TEST_SUITE_P(, IncidentOperations, BothDatabases(), DatabaseName);
+
+TEST_P(IncidentOperations, GoesThroughItsLifeWithEverySet)
+{
+    KSIncident& other = NewIncident("Other");
+    KSContact& contact = NewContact("O'Brien");
+    TakeTriggers();
+
+    KSIncident incident;
+    incident.ProjectName = "/Tools";
+    incident.VersionName = "v1";
+    incident.Status = "Open";
+    incident.Category = "Defect";
+    incident.Priority = "High";
+    incident.Severity = "Minor";
+    incident.Subject = "It's \"broken\"; -- größer";
+    incident.Description = std::string(40'000, 'd') + "\r\n日本語";
+    incident.Resolution = "None";
+    incident.WorkAround = "\\";
+    incident.RequestID = "ann";
+    incident.AssignID = "bob";
+    incident.ProjectedTime = 0;
+    incident.AddContact(contact);
+    incident.AddRelatedIncident(other, "Duplicate");
+    Attach(incident, "log.txt", "first");
+    Attach(incident, "log.txt", "second");
+    KSSource& source = incident.GetSources().AddNew();
+    source.Name = "$/main.cpp";
+    source.Version = 7;
+
+    ASSERT_EQ(KEInsertIncident(&incident, RowAndSets), 0);
+    EXPECT_EQ(incident.IncidentID, 2);
+    EXPECT_EQ(incident.ChangeID, "admin");
+    EXPECT_NEAR(incident.StartDate, std::time(nullptr), 300);
+    EXPECT_EQ(incident.AssignDate, incident.StartDate);
+    EXPECT_EQ(other.AssignDate, NullTime);
+
+    KSIncident& fetched = Fetched(2);
+    EXPECT_TRUE(FieldsOf(fetched) == FieldsOf(incident));
+    EXPECT_EQ(fetched.Stamp, incident.Stamp);
+    EXPECT_EQ(Each(fetched.GetContacts(), &KSContact::LastName), Texts{"O'Brien"});
+    EXPECT_EQ(Each(fetched.GetRelatedIncidents(), &KSIncident::Subject), Texts{"Other"});
+    EXPECT_EQ(Each(fetched.GetRelations(), &KSRelation::Type), Texts{"Duplicate"});
+    EXPECT_EQ(Each(fetched.GetDocuments(), &KSAttachedDocument::DocumentID), (Texts{"log.txt", "log.000"}));
+    ASSERT_EQ(Each(fetched.GetSources(), &KSSource::Name), Texts{"$/main.cpp"});
+    EXPECT_EQ(fetched.GetSources().GetAt(0)->Version, 7);
+
+    // The stored documents' names are no paths any more, so storing them again would fail.
+    fetched.Status = "Closed";
+    fetched.IncidentName = "Crash";
+    fetched.RemoveAllContacts();
+    ASSERT_EQ(KEModifyIncident(&fetched, nullptr, RowAndSets), 0);
+    ASSERT_EQ(KEFetchIncident(&incident, nullptr, nullptr, FreshWhole), 0);
+    EXPECT_EQ(Each(incident.GetHistoryRecords(), &KSIncident::Status), (Texts{"Open", "Closed"}));
+    EXPECT_TRUE(incident.GetContacts().IsEmpty());
+    EXPECT_TRUE(contact.GetIncidents().IsEmpty());
+    EXPECT_EQ(Each(incident.GetDocuments(), &KSAttachedDocument::DocumentID), (Texts{"log.txt", "log.000"}));
+    EXPECT_EQ(incident.GetSources().GetAt(0), &source);
+
+    other.AddRelatedIncident(incident, "Related");
+    ASSERT_EQ(KEModifyIncident(&other, nullptr, KEIncidentSet::Incidents), 0);
+    ASSERT_EQ(KEDeleteIncident(&incident, nullptr, KEFlag::Row), 0);
+    EXPECT_FALSE(incident.IsStored());
+    EXPECT_EQ(KEFetchIncident(&incident, nullptr, nullptr, FreshRow), KEResult::NotFound);
+    for (const char* table : {"Incident_Incidents", "Incident_Documents", "Incident_Sources"})
+        EXPECT_EQ(database.Count(table), 0) << table;
+    EXPECT_EQ(database.Rows("SELECT IncidentID FROM Incident_History"), Texts{"1"});
+    EXPECT_EQ(core::ReadFile(directory / "store/log.000"), "second");
+
+    EXPECT_EQ(TakeTriggers(),
+              (Texts{"admin|3|1|2|           2::" + incident.Subject,
+                     "admin|3|2|2|       Crash::" + incident.Subject, "admin|3|2|1|           1::Other",
+                     "admin|3|3|2|       Crash::" + incident.Subject}));
+}
+
+TEST_P(IncidentOperations, AModifyKeepsTheLinksThatItDoesNotKnowOf)
+{
+    KSIncident& first = NewIncident("First", "/Open");
+    KSIncident& second = NewIncident("Second", "/Open");
+    KSIncident& secret = NewIncident("Secret", "/Secret");
+    first.AddRelatedIncident(second, "Related");
+    first.AddRelatedIncident(secret, "Related");
+    first.AddContact(NewContact("Hidden"));
+    second.AddRelatedIncident(first, "Duplicate");
+    ASSERT_EQ(KEModifyIncident(&first, nullptr, RowAndSets), 0);
+    ASSERT_EQ(KEModifyIncident(&second, nullptr, RowAndSets), 0);
+    const Texts all{"1|2|Related", "1|3|Related", "2|1|Duplicate"};
+    EXPECT_EQ(Links(), all);
+
+    ASSERT_EQ(KEModifyIncident(&Fetched(1, FreshRow), nullptr, RowAndSets), 0);
+    EXPECT_EQ(Links(), all) << "sets that were never read";
+
+    BecomeRestricted({{"/Open", PermissionBits(KSGuarded::Incident, Right::All)}, {"/Secret", 0}});
+    KSIncident& seen = Fetched(1);
+    ASSERT_EQ(Each(seen.GetRelatedIncidents(), &KSIncident::Subject), Texts{"Second"});
+    ASSERT_TRUE(seen.GetContacts().IsEmpty());
+    seen.RemoveAllRelatedIncidents();
+    ASSERT_EQ(KEModifyIncident(&seen, nullptr, RowAndSets), 0);
+    EXPECT_EQ(Links(), (Texts{"1|3|Related", "2|1|Duplicate"}));
+    EXPECT_EQ(database.Count("Incident_Contacts"), 1);
+}
+
+TEST_P(IncidentOperations, TheOlderOfTwoWritersIsRefusedWhateverItWrites)
+{
+    KSIncident& winner = NewIncident("First");
+    KSIncident& loser = Fetched(1);
+    winner.Subject = "Changed";
+    ASSERT_EQ(KEModifyIncident(&winner, nullptr, KEFlag::Row), 0);
+
+    const auto before = database.Contents();
+    for (const KEFlags flags : {KEFlag::Row, Contacts, History, KEFlags()})
+        EXPECT_EQ(KEModifyIncident(&loser, nullptr, flags), KEResult::Changed) << flags;
+    EXPECT_EQ(KEDeleteIncident(&loser, nullptr, KEFlag::Row), KEResult::Changed);
+    EXPECT_EQ(database.Contents(), before);
+
+    ASSERT_EQ(KEDeleteIncident(&winner, nullptr, KEFlag::Row), 0);
+    EXPECT_EQ(KEModifyIncident(&loser, nullptr, KEFlag::Row), KEResult::NoRow);
+    EXPECT_EQ(KEModifyIncident(&winner, nullptr, KEFlag::Row), KEResult::NoRow);
+    EXPECT_EQ(KEDeleteIncident(&winner, nullptr, KEFlag::Row), KEResult::NoRow);
+}
+
+TEST_P(IncidentOperations, AFailedInsertLeavesTheRecordReadyForAnotherTry)
+{
+    KSIncident incident;
+    incident.Subject = "Retry";
+    incident.AssignID = "bob";
+    incident.SetState(RecordBit::Row | Part::Documents);
+    Attach(incident, "kept.txt", "bytes");
+    KSAttachedDocument& missing = incident.GetDocuments().AddNew();
+    missing.Name = (directory / "missing.txt").string();
+    const auto before = database.Contents();
+    const auto record = [&] {
+        return std::tuple(FieldsOf(incident), incident.Stamp, incident.GetFlags(), incident.GetState());
+    };
+    const auto recordBefore = record();
+
+    EXPECT_EQ(KEInsertIncident(&incident, RowAndSets), KDResult::NoFile);
+    EXPECT_EQ(record(), recordBefore);
+
+    incident.RemoveDocument(missing);
+    KSSource& source = incident.GetSources().AddNew();
+    source.Name = std::string(256, 's');
+    EXPECT_EQ(KEInsertIncident(&incident, RowAndSets), Reported);
+    EXPECT_EQ(record(), recordBefore);
+    EXPECT_EQ(database.Contents(), before);
+
+    source.Name = std::string(255, 's');
+    ASSERT_EQ(KEInsertIncident(&incident, RowAndSets), 0);
+    EXPECT_EQ(database.Rows("SELECT IncidentID, DocumentID, Name FROM Incident_Documents"),
+              Texts{"1|kept.txt|kept.txt"});
+}
+
+TEST_P(IncidentOperations, RightsCountOnTheStoredRowsToo)
+{
+    KSIncident& secret = NewIncident("Secret", "/Secret");
+    Attach(secret, "plan.txt", "bytes");
+    ASSERT_EQ(KEModifyIncident(&secret, nullptr, Documents), 0);
+    KSIncident& readable = NewIncident("Readable", "/Read/Below");
+    KSIncident& own = NewIncident("Own", "/Own");
+    BecomeRestricted({{"/Own", PermissionBits(KSGuarded::Incident, Right::All)},
+                      {"/Read", PermissionBits(KSGuarded::Incident, Right::Fetch)},
+                      {"/Secret", 0}});
+
+    KSIncidentList visible;
+    ASSERT_EQ(KEFetchIncidents(&visible, nullptr, " ORDER BY IncidentID", KEFlag::Row), 0);
+    EXPECT_EQ(Each(visible, &KSIncident::Subject), (Texts{"Readable", "Own"}));
+    KSIncident& hidden = Fetched(1);
+    EXPECT_EQ(hidden.Subject, "");
+    EXPECT_TRUE(hidden.GetDocuments().IsEmpty());
+
+    const auto before = database.Contents();
+    EXPECT_EQ(KEInsertIncident(CopyOf(readable).get(), KEFlag::Row), KEResult::NoRight);
+    readable.ProjectName = "/Own";
+    EXPECT_EQ(KEModifyIncident(&readable, nullptr, KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(KEDeleteIncident(&readable, nullptr, Documents), KEResult::NoRight);
+    EXPECT_EQ(KEDeleteIncident(&own, "", KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(database.Contents(), before);
+    EXPECT_EQ(KEDeleteIncident(&own, nullptr, KEFlag::Row), 0);
+}
+
+TEST_P(IncidentOperations, ADeleteBySelectionTakesTheSetsOfThoseIncidentsOnly)
+{
+    KSContact& contact = NewContact("Caller");
+    for (const char* subject : {"Keep", "Drop", "drop"}) {
+        KSIncident& incident = NewIncident(subject);
+        incident.AddContact(contact);
+        ASSERT_EQ(KEModifyIncident(&incident, nullptr, Contacts), 0);
+    }
+    KSIncident none;
+    ASSERT_EQ(KEDeleteIncident(&none, " WHERE Subject = \"DROP\"", KEFlag::Row), 0);
+    for (const std::string table : {"Incident", "Incident_History", "Incident_Contacts"})
+        EXPECT_EQ(database.Rows("SELECT IncidentID FROM " + table), Texts{"1"}) << table;
+}
+
+TEST_P(IncidentOperations, AListGetsEachIncidentsOwnSets)
+{
+    for (int id = 1; id <= 30; ++id) {
+        database.Execute("INSERT INTO Incident (IncidentID) VALUES (?)", {id});
+        for (int source = 0; source < id % 3; ++source)
+            database.Execute("INSERT INTO Incident_Sources (IncidentID, Name, Version) VALUES (?, 'a', ?)",
+                             {id, id * 10 + source});
+    }
+    // Neighbours, small and wide gaps, and a second record of one incident.
+    KSIncidentList list;
+    list.AddNew().IncidentID = 5;
+    list.GetAt(0)->GetSources().AddNew().Name = "no longer stored";
+    ASSERT_EQ(KEFetchIncidents(&list, nullptr,
+                               " WHERE IncidentID IN (1, 2, 3, 5, 9, 29, 30) ORDER BY IncidentID DESC",
+                               KEFlag::Row | Sources),
+              0);
+
+    ASSERT_EQ(list.GetCount(), 8U);
+    for (const KSIncident& incident : list) {
+        const int id = incident.IncidentID;
+        ASSERT_EQ(incident.GetSources().GetCount(), std::size_t(id % 3)) << id;
+        for (const KSSource& source : incident.GetSources())
+            EXPECT_EQ(source.Version / 10, id);
+        EXPECT_FALSE(incident.GetFlags() & Part::Sources);
+    }
+}
+
+TEST_P(IncidentOperations, RelationFetchesUseTheCallersRecords)
+{
+    KSIncident& incident = NewIncident("From");
+    KSIncident& related = NewIncident("To");
+    KSContact& contact = NewContact("Caller");
+    incident.AddRelatedIncident(related, "Depends On");
+    incident.AddContact(contact);
+    ASSERT_EQ(KEModifyIncident(&incident, nullptr, RowAndSets), 0);
+    database.Execute("INSERT INTO Incident_Users VALUES (1, 'ann', 'Monday')");
+    related.Subject = "Unsaved";
+
+    KSIncidentList found;
+    KSRelationList relations;
+    ASSERT_EQ(KEFetchIncidentIncidents(&related, &found, &incidents, &relations, KEIncidentSet::Incidents),
+              0);
+    EXPECT_TRUE(found.IsEmpty());
+    ASSERT_EQ(KEFetchIncidentIncidents(&incident, &found, &incidents, &relations, KEIncidentSet::Incidents),
+              0);
+    EXPECT_EQ(found.GetAt(0), &related);
+    EXPECT_EQ(related.Subject, "Unsaved");
+    EXPECT_EQ(Each(relations, &KSRelation::Type), Texts{"Depends On"});
+
+    KSContactList callers;
+    ASSERT_EQ(KEFetchIncidentContacts(&incident, &callers, &contacts, Users), 0);
+    EXPECT_TRUE(callers.IsEmpty());
+    ASSERT_EQ(KEFetchIncidentContacts(&incident, &callers, &contacts, Contacts), 0);
+    EXPECT_EQ(callers.GetAt(0), &contact);
+
+    KSUserList users;
+    ASSERT_EQ(KEFetchIncidentUsers(&incident, &users, nullptr, Users), 0);
+    EXPECT_EQ(Each(users, &KSUser::When), Texts{"Monday"});
+}
+
+} // namespace
