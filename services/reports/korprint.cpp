@@ -1,5 +1,6 @@
 #include "services/reports/korprint.h"
 
+#include "platform/core/guarded.h"
 #include "platform/core/text.h"
 #include "records/records.h"
 #include "services/reports/reporter.h"
@@ -10,17 +11,6 @@ reports::Reporter& Reporter()
 {
     static reports::Reporter reporter;
     return reporter;
-}
-
-/// Keeps an exception, which only a lack of memory raises, from leaving the library.
-template <class Call>
-int Guarded(Call call)
-{
-    try {
-        return call();
-    } catch (const std::exception&) {
-        return KRResult::NoEngine;
-    }
 }
 
 std::string Literal(const KSKeyNumber& key)
@@ -55,15 +45,16 @@ int PrintRecords(const KSReport* report, const KSTypedList<Record>* records, con
 {
     if (selection || !records)
         return KRPrintReport(report, selection, toWindow);
-    return Guarded(
-        [&] { return KRPrintReport(report, SelectKeys(column, *records, key).c_str(), toWindow); });
+    return core::Guarded(KRResult::NoEngine, [&] {
+        return KRPrintReport(report, SelectKeys(column, *records, key).c_str(), toWindow);
+    });
 }
 
 } // namespace
 
 int KRSetDirectory(const char* directory)
 {
-    return Guarded([&] { return Reporter().SetDirectory(core::View(directory)); });
+    return core::Guarded(KRResult::NoEngine, [&] { return Reporter().SetDirectory(core::View(directory)); });
 }
 
 void KRSetParent(void* window)
@@ -83,7 +74,8 @@ int KRCanReport()
 
 int KRLogon(const KSLogonInfo* logon)
 {
-    return logon ? Guarded([&] { return Reporter().Logon(*logon); }) : KRResult::NullArgument;
+    return logon ? core::Guarded(KRResult::NoEngine, [&] { return Reporter().Logon(*logon); })
+                 : KRResult::NullArgument;
 }
 
 int KRLogoff()
@@ -106,7 +98,8 @@ int KRPrintReport(const KSReport* report, const char* selection, int toWindow)
 {
     if (!report)
         return KRResult::NoReport;
-    return Guarded([&] { return Reporter().Print(*report, core::View(selection), toWindow != 0); });
+    return core::Guarded(KRResult::NoEngine,
+                         [&] { return Reporter().Print(*report, core::View(selection), toWindow != 0); });
 }
 
 int KRPrintAccounts(const KSReport* report, const KSAccountList* keys, const char* selection, int toWindow)

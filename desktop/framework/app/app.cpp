@@ -6,6 +6,7 @@
 #include "desktop/framework/app/session.h"
 #include "desktop/framework/commands.h"
 #include "desktop/framework/hints/batch.h"
+#include "desktop/framework/reports/printsetupdialog.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/framework/windows/mainframe.h"
 #include "platform/core/scopeexit.h"
@@ -44,6 +45,8 @@ KSApp::KSApp(KSWindowOwner program)
         if (OfferToStoreAll())
             Logoff();
     }).When([this] { return Session().IsLoggedOn(); });
+    Handle(Cmd::PrintGraph, [this] { PrintReport(); });
+    Handle(Cmd::PrintSetup, [] { KSPrintSetupDialog().Run(); });
     Handle(Cmd::Import, [this] { Import(); });
     Handle(Cmd::Export, [this] { Export(); });
     Handle(Cmd::CloseAll, [this] { CloseAllWindows(); }).When([this] { return CanCloseAllWindows(); });

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,10 +18,12 @@ class KSBatchState;
 class KSDocument;
 class KSQuery;
 class KSRecordCache;
+class KSReport;
 class KSSession;
 class KSSettings;
 class KSUpdateHint;
 class KSUpdateListener;
+class QWidget;
 enum class KSUpdate;
 enum class KSWindowOwner;
 
@@ -81,6 +84,20 @@ public:
     virtual bool FindTextInLists(std::string_view text, KSRecordList& results);
     virtual bool Import() { return false; }
     virtual bool Export() { return false; }
+
+    /// Runs the query builder over a window; false for Cancel. Set by a program that has the builder.
+    std::function<bool(KSQuery& query, QWidget* parent)> QueryBuilder;
+
+    // Printing. The result is false for a failure, which has been shown, and for Cancel.
+
+    /// Stores the records' changes, then prints or previews them, or with a query whatever that finds.
+    /// Without a definition the entity's verbose report is used.
+    bool Print(KSEntity entity, const KSRecordList& records, const KSReport* definition, const KSQuery* query,
+               bool preview);
+    bool Print(KSRecord& record, bool preview);
+
+    /// Asks for a graph and its options, and prints or previews it.
+    bool PrintReport();
 
     // Documents and windows
 
