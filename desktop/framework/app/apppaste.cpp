@@ -6,12 +6,11 @@
 #include "desktop/framework/app/texts.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/nodes/transfer.h"
-#include "desktop/framework/operations/description.h"
+#include "desktop/framework/operations/resolve.h"
 #include "platform/core/archive.h"
 #include "platform/ui/messages.h"
 #include "records/contact.h"
 #include "records/incident.h"
-#include "records/project.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -26,18 +25,16 @@ constexpr std::pair<KSClipboardFormat, KSEntity> Formats[] = {
 };
 
 /// The copy gets a number of its own when it is stored, and must not pass for its model until then.
-void MakeNew(KSRecord& record, const KSEntityDescription& entity)
+void MakeNew(KSRecord& record)
 {
     if (auto* incident = dynamic_cast<KSIncident*>(&record))
         incident->IncidentID = NullInt;
     else if (auto* contact = dynamic_cast<KSContact*>(&record))
         contact->ContactID = NullInt;
-    else if (auto* project = dynamic_cast<KSProject*>(&record))
-        project->SetPath(std::string(project->Name));
     record.Stamp = NullInt;
     record.Rights = Right::All;
-    record.RestoreWords(RecordBit::NotStored, entity.AllParts());
-    entity.link(record);
+    record.SetFlags(RecordBit::NotStored);
+    KSSettleLoaded(record);
 }
 
 void Paste(KSEntity entity, const std::string& bytes)
@@ -50,7 +47,7 @@ void Paste(KSEntity entity, const std::string& bytes)
         ui::ShowError(AppTexts::DamagedClipboard);
         return;
     }
-    MakeNew(record, KSDescribe(entity));
+    MakeNew(record);
     App().Broadcast({record, KSUpdate::Created, record.GetState()});
 }
 

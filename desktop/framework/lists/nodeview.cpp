@@ -121,8 +121,8 @@ void KSNodeView::Activate(const KSNodePtr& node)
 
 bool KSNodeView::HandleKey(const QKeyEvent& event)
 {
-    if (event.key() == Qt::Key_Delete)
-        DeleteSelection();
+    if (event.key() == Qt::Key_Delete && m_deleteAction)
+        m_deleteAction();
     else if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && m_openAction &&
              HasSelection())
         Activate(GetSelectedNode());

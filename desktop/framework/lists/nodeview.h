@@ -35,6 +35,9 @@ public:
     /// What a double click or Return does in place of opening the node; with none they do nothing.
     void SetOpenAction(std::function<void(KSNode&)> action) { m_openAction = std::move(action); }
 
+    /// What the Delete key does in place of deleting the selected records; with none it does nothing.
+    void SetDeleteAction(std::function<void()> action) { m_deleteAction = std::move(action); }
+
 protected:
     explicit KSNodeView(QAbstractItemView& view) : m_view(view) {}
 
@@ -59,6 +62,7 @@ private:
     QAbstractItemView& m_view;
     KSNodeModel* m_model = nullptr;
     std::function<void(KSNode&)> m_openAction = &KSNode::Open;
+    std::function<void()> m_deleteAction = [this] { DeleteSelection(); };
     bool m_quiet = false;
 };
 

@@ -44,6 +44,16 @@ void KSMDIChildWnd::HandleOnNodes(const ui::Command& command, KSNodeTest test,
     });
 }
 
+KSRights KSMDIChildWnd::SelectedRights() const
+{
+    KSRights rights = Right::None;
+    m_view.AnySelected([&](const KSNode& node) {
+        rights |= node.GetRecord() ? node.GetRecord()->Rights : Right::None;
+        return rights == Right::All;
+    });
+    return rights;
+}
+
 void KSMDIChildWnd::OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint)
 {
     m_view.OnUpdate(sender, code, hint);

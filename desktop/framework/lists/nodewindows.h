@@ -16,6 +16,9 @@ public:
     KSNodes GetSelectedNodes() const { return m_view.GetSelectedNodes(); }
     void GetSelectedRecords(KSRecordList& records) const { m_view.GetSelectedRecords(records); }
 
+    /// The rights that the user has on any of the selected records.
+    KSRights SelectedRights() const;
+
     void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
 
 protected:

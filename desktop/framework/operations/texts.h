@@ -9,6 +9,7 @@ struct KSEntityTexts {
     ui::Text askModify{};
     ui::Text askDelete;
     ui::Text askRefresh;
+    ui::Text askReplace;
 
     // The status bar's
     ui::Text inserting;
@@ -30,6 +31,7 @@ inline constexpr KSEntityTexts Account{
                  "Do you wish to continue?",
     .askRefresh = "Refreshing Account '%1' will cause you to lose your changes.\n"
                   "Do you wish to update changes first?",
+    .askReplace = "Account '%1' already exists.\nDo you wish to replace Account?",
     .inserting = "Inserting Account into the data source",
     .modifying = "Updating Account information in the data source",
     .deleting = "Deleting Account information from the data source",
@@ -45,6 +47,7 @@ inline constexpr KSEntityTexts Contact{
                  "Do you wish to continue?",
     .askRefresh = "Refreshing Contact '%1' will cause you to lose your changes.\n"
                   "Do you want to update changes first?",
+    .askReplace = "Contact '%1' already exists.\nDo you wish to replace Contact?",
     .inserting = "Inserting Contact information into the data source",
     .modifying = "Updating Contact information in the data source",
     .deleting = "Deleting Contact information from the data source",
@@ -60,6 +63,7 @@ inline constexpr KSEntityTexts Incident{
                  "Do you wish to continue?",
     .askRefresh = "Refreshing Incident '%1' will cause you to lose your changes.\n"
                   "Do you want to update changes first?",
+    .askReplace = "Incident '%1' already exists.\nDo you wish to replace Incident?",
     .inserting = "Inserting Incident information into the data source",
     .modifying = "Updating Incident information in the data source",
     .deleting = "Deleting Incident information from the data source",
@@ -75,6 +79,7 @@ inline constexpr KSEntityTexts Project{
                  "Do you wish to continue?",
     .askRefresh = "Refreshing Project '%1' will cause you to lose your changes.\n"
                   "Do you want to update changes first?",
+    .askReplace = "Project '%1' already exists.\nDo you wish to replace Project?",
     .inserting = "Inserting Project information into the data source",
     .modifying = "Updating Project information in the data source",
     .deleting = "Deleting Project information from the data source",
@@ -90,6 +95,7 @@ inline constexpr KSEntityTexts Group{
                  "Do you wish to continue?",
     .askRefresh = "Refreshing Group '%1' will cause you to lose your changes.\n"
                   "Do you want to update changes first?",
+    .askReplace = "Group '%1' already exists.\nDo you wish to replace Group?",
     .inserting = "Inserting Group information into the data source",
     .modifying = "Updating Group information in the data source",
     .deleting = "Deleting Group information from the data source",
@@ -105,6 +111,7 @@ inline constexpr KSEntityTexts User{
                  "Do you wish to continue?",
     .askRefresh = "Refreshing User '%1' will cause you to lose your changes.\n"
                   "Do you want to update changes first?",
+    .askReplace = "User '%1' already exists.\nDo you wish to replace User?",
     .inserting = "Inserting User information into the data source",
     .modifying = "Updating User information in the data source",
     .deleting = "Deleting User information from the data source",
@@ -117,6 +124,7 @@ inline constexpr KSEntityTexts Report{
                  "Do you wish to continue?",
     .askRefresh = "Refreshing Report '%1' will cause you to lose your changes.\n"
                   "Do you want to update changes first?",
+    .askReplace = "Report '%1' already exists.\nDo you wish to replace Report?",
     .inserting = "Inserting Report information into the data source",
     .modifying = "Updating Report information in the data source",
     .deleting = "Deleting Report information from the data source",

@@ -16,6 +16,7 @@ inline constexpr int OnDelete = 0x2;
 inline constexpr int FetchDetail = 0x4; ///< No question: a fetch reads every part that is not in step.
 inline constexpr int OnMissingInfo = 0x8;
 inline constexpr int OnStore = 0x10; ///< Before an insert or a modify; set only while something closes.
+inline constexpr int Any = ~0;       ///< For a question that has no setting of its own.
 inline constexpr int Standard = OnClose | OnDelete | OnMissingInfo;
 } // namespace KSPrompt
 

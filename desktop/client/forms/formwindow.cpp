@@ -1,0 +1,97 @@
+#include "desktop/client/forms/formwindow.h"
+
+#include "desktop/client/forms/manageview.h"
+#include "desktop/client/forms/tabcontrol.h"
+#include "platform/ui/layout.h"
+
+#include <QLayout>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+/// Without the mnemonic, which would compete with those of the menu bar and the labels.
+QString TabCaption(const ui::Command& page)
+{
+    return QString(page.text).remove('&');
+}
+
+} // namespace
+
+KMFormWindow::KMFormWindow(KMDocument& document, KMManageView* header, std::vector<const ui::Command*> tabs)
+    : ui::ChildWindow(&document),
+      m_document(document),
+      m_tabCommands(std::move(tabs)),
+      m_tabs(new KSTabControl([this](int tab) {
+          if (tab < std::ssize(m_tabCommands))
+              SelectView(*m_tabCommands[tab]);
+      }))
+{
+    for (const ui::Command* page : m_tabCommands)
+        m_tabs->AddTab(TabCaption(*page));
+
+    std::vector<const ui::Command*> pages = document.Pages();
+    std::ranges::stable_sort(pages, {}, [this](const ui::Command* page) { return GetTabIndex(*page); });
+    ui::MenuItems menu;
+    for (const ui::Command* page : pages) {
+        Handle(*page, [this, page] { SelectView(*page); }).CheckedWhen([this, page] {
+            return m_currentPage == page;
+        });
+        menu.emplace_back(*page);
+    }
+    SetViewMenu(std::move(menu));
+
+    if (header->layout())
+        header->layout()->setContentsMargins({});
+    auto* content = new QWidget;
+    ui::Column{header, ui::Grow(m_tabs)}.AttachTo(content);
+    content->layout()->setSpacing(fontMetrics().height() * 2 / 3);
+    content->setFocusProxy(header->focusProxy());
+    setWidget(content);
+    ReplacePage(*m_tabCommands.front());
+}
+
+bool KMFormWindow::SelectView(const ui::Command& page)
+{
+    if (&page == m_currentPage)
+        return true;
+    const bool keysAreOnTabs = m_tabs->tabBar()->hasFocus();
+    if ((m_pageView && !m_pageView->Save()) || !ReplacePage(page))
+        return false;
+
+    m_pageView->OnInitialUpdate();
+    if (keysAreOnTabs)
+        m_tabs->tabBar()->setFocus();
+    else if (m_pageView->focusProxy())
+        m_pageView->setFocus();
+    return true;
+}
+
+bool KMFormWindow::ReplacePage(const ui::Command& page)
+{
+    KMManageView* view = m_document.CreateView(page);
+    if (!view)
+        return false;
+    if (m_pageView)
+        m_pageView->Retire();
+    m_pageView = view;
+    m_currentPage = &page;
+
+    const int tab = GetTabIndex(page);
+    const int spareTab = static_cast<int>(m_tabCommands.size());
+    if (tab == m_tabs->count())
+        m_tabs->AddTab({});
+    m_tabs->setTabText(tab, TabCaption(page));
+    m_tabs->ShowPage(tab, view);
+    if (tab != spareTab && m_tabs->count() > spareTab) {
+        m_tabs->widget(spareTab)->deleteLater();
+        m_tabs->removeTab(spareTab);
+    }
+    return true;
+}
+
+int KMFormWindow::GetTabIndex(const ui::Command& page) const
+{
+    return static_cast<int>(std::ranges::find(m_tabCommands, &page) - m_tabCommands.begin());
+}

@@ -1,0 +1,18 @@
+#include "desktop/client/forms/manageview.h"
+
+#include "desktop/framework/nodes/nodefactory.h"
+#include "platform/ui/childwindow.h"
+
+Qt::DropAction KMManageView::CanDrop(const QMimeData& data) const
+{
+    return KSMakeNode(*GetRecord())->AcceptsData(data);
+}
+
+bool KMManageView::DropData(const QMimeData& data)
+{
+    if (!KSMakeNode(*GetRecord())->OnDrop(data))
+        return false;
+    if (ui::ChildWindow* window = Window(); window && !window->IsClosed())
+        window->Activate();
+    return true;
+}

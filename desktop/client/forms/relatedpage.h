@@ -1,0 +1,50 @@
+// A page that lists the records related to the window's record.
+#pragma once
+
+#include "desktop/client/forms/manageview.h"
+
+class KSNodeList;
+class QPushButton;
+
+/// One set of related records, and the commands that act on it.
+struct KMRelatedSet {
+    KSRecordBits part;
+
+    const ui::Command& attach; ///< The document handles this one, the page the other two.
+    const ui::Command& detach;
+    const ui::Command& launch;
+
+    /// Has the list show the set of that record.
+    std::function<void(KSRecord&)> show;
+
+    /// Gets the selected records, never none.
+    std::function<void(const KSRecordList&)> detachRecords;
+};
+
+/// The list, named "related", beside the buttons "attach", "detach" and "launch".
+class KMRelatedPage : public KMManageView {
+public:
+    /// Takes the list over.
+    KMRelatedPage(KMDocument& document, KSNodeList* list, KMRelatedSet set);
+
+    /// Also keeps the rows current when one of the related records changes.
+    void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
+
+protected:
+    KSNodeList& List() const { return m_list; }
+
+    /// A button under the others, which runs the page's or the document's command and is enabled with it.
+    QPushButton* AddButton(const char* name, const QString& text, const ui::Command& command);
+
+    void Load(KSRecord& record, KSUpdate code) override;
+
+private:
+    const ui::CommandHandler* HandlerOf(const ui::Command& command) const;
+    void EnableButtons();
+    void Detach();
+
+    KSNodeList& m_list;
+    KMRelatedSet m_set;
+    QLayout* m_buttonColumn;
+    std::vector<std::pair<QPushButton*, const ui::Command*>> m_buttons;
+};

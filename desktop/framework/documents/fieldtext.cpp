@@ -1,0 +1,28 @@
+#include "desktop/framework/documents/fieldtext.h"
+
+#include "desktop/framework/app/app.h"
+#include "desktop/framework/app/session.h"
+#include "desktop/framework/documents/texts.h"
+#include "platform/core/text.h"
+#include "platform/ui/messages.h"
+#include "records/util/datetime.h"
+
+bool KSCheckTextLength(ui::Text fieldName, std::string& text, std::size_t limit)
+{
+    const std::size_t length = core::CountCharacters(text);
+    if (length < limit)
+        return false;
+    text.resize(core::LeftCharacters(text, limit - 1).size());
+    ui::ShowError(DocumentTexts::Truncated(fieldName, length, limit - 1));
+    return true;
+}
+
+void KSAppendNoteHeader(std::string& text)
+{
+    if (!text.empty()) {
+        text.erase(text.find_last_not_of(" \t\r\n\f\v") + 1);
+        text += "\r\n\r\n";
+    }
+    const std::string now = KSDateTime::FormatTime(KSDateTime::Now());
+    text += ui::FromQt(DocumentTexts::NoteHeader(App().Session().UserID(), now)) + "\r\n";
+}

@@ -1,0 +1,75 @@
+#include "desktop/framework/operations/resolve.h"
+
+#include "desktop/framework/app/app.h"
+#include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/hints/batch.h"
+#include "desktop/framework/operations/description.h"
+#include "desktop/framework/settings/settings.h"
+#include "records/project.h"
+
+namespace {
+
+bool HasKey(const KSRecord& record)
+{
+    return !record.HasId(NullInt) && !record.HasName({});
+}
+
+bool Differ(const KSRecord& read, const KSRecord& cached)
+{
+    return read.Stamp != cached.Stamp || read.IsStored() != cached.IsStored() ||
+           ((read.GetState() | cached.GetState()) & RecordBit::Row);
+}
+
+/// The cached record goes on standing for the same stored row.
+void TakeValues(KSRecord& cached, const KSRecord& read, const KSEntityDescription& entity)
+{
+    auto* project = dynamic_cast<KSProject*>(&cached);
+    const std::string savedPath = project ? project->SavedPath : std::string();
+    const auto [stamp, rights] = std::pair(cached.Stamp, cached.Rights);
+    const auto [flags, state] = std::pair(cached.GetFlags(), cached.GetState());
+
+    cached.CopyFrom(read);
+    cached.Stamp = stamp;
+    cached.Rights = rights;
+    cached.RestoreWords(flags & ~RecordBit::Row, (state & ~RecordBit::Untouched) | RecordBit::Row);
+    if (project)
+        project->SavedPath = savedPath;
+    entity.link(cached);
+}
+
+} // namespace
+
+bool KSResolveImported(const KSRecord& read, KSRecord*& existing)
+{
+    const KSEntityDescription& entity = KSDescribe(KSEntityOf(read));
+    const KSRef<KSRecord> cached = HasKey(read) ? App().Cache().List(entity.entity).Find(read) : nullptr;
+    existing = cached == &read ? nullptr : cached.Get();
+    if (!existing || !Differ(read, *existing))
+        return true;
+
+    const core::Answer answer =
+        App().Batch().Confirm(entity.texts.askReplace(entity.name(read)), KSPrompt::Any);
+    existing = cached;
+    if (existing && answer == core::Answer::Yes)
+        TakeValues(*existing, read, entity);
+    return answer != core::Answer::Cancel;
+}
+
+void KSSettleLoaded(KSRecord& record)
+{
+    const KSEntityDescription& entity = KSDescribe(KSEntityOf(record));
+    const bool stored = record.IsStored();
+    const KSRecordBits rowChanged = record.GetState() & RecordBit::Row;
+    if (auto* project = dynamic_cast<KSProject*>(&record)) {
+        project->SetPath(std::string(project->Name));
+        if (stored) {
+            project->SavedPath = project->Name;
+            project->RemoveAllVersions(); // The one that a new project starts with.
+        }
+    }
+    entity.link(record);
+    if (stored)
+        record.RestoreWords(entity.AllSets(), rowChanged);
+    else
+        record.RestoreWords(RecordBit::NotStored, entity.AllParts());
+}
