@@ -78,6 +78,18 @@ void KEDatabase::OpenSession()
     }
 }
 
+void KEDatabase::ReconnectIfLost()
+{
+    // A transaction that was cut off has to fail; on a new connection its second half would be committed.
+    if (IsWriting() || !m_connection->IsLost())
+        return;
+    try {
+        m_connection->Reconnect(m_credentials);
+    } catch (const odbc::Error&) {
+        throw KEFailure{KEResult::NoConnection};
+    }
+}
+
 void KEDatabase::CloseSession()
 {
     Rollback();

@@ -40,6 +40,8 @@ public:
                std::function<void(const odbc::Diagnostics&)> onWarnings);
     /// Connects again as Start did, unless still connected.
     void OpenSession();
+    /// For an open session in which no statement is running.
+    void ReconnectIfLost();
     void CloseSession();
     bool IsOpen() const { return m_connection != nullptr; }
 

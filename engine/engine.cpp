@@ -82,6 +82,8 @@ int KEEngine::RunSteps(const Steps& steps, bool writing)
     return Attempt(
         [&] {
             m_database.OpenSession();
+            if (m_runningOperations == 1)
+                m_database.ReconnectIfLost();
             if (writing)
                 m_database.BeginWriting();
             steps(m_database);

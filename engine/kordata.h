@@ -49,7 +49,8 @@ extern "C" {
 
 // Logon
 
-/// Ends any earlier logon and logs on; also the way back after a lost connection.
+/// Ends any earlier logon and logs on. An operation that finds the connection lost fails, and the next one
+/// connects again.
 int KELogon(KSLogonInfo* info);
 int KELogoff();
 /// The record belongs to the engine and lives as long as the process. It is empty before the first logon.

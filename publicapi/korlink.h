@@ -30,7 +30,8 @@
  *
  * Modifying
  *   A modify writes every field of the structure, so fetch the record first, into buffers that are large
- *   enough for its texts. What a structure has no field for stays as it is stored.
+ *   enough for its texts. What a structure has no field for stays as it is stored; to keep it, modifying an
+ *   incident needs the right to fetch it too.
  *
  * Lists
  *   A list fetch replaces the current results and sets `*count`; after a failure there are none and the

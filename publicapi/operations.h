@@ -65,11 +65,15 @@ int ModifyKeepingUncarried(typename Entity::Record& record, const char* selectio
         result = Entity::Fetch(stored.get(), nullptr, selection, FetchRow);
         if (result != KI_OK)
             return result == KI_NOT_FOUND ? KI_NO_ROW : result;
+        if (!stored->IsStored())
+            return KI_PERMISSION_DENIED;
 
-        // With the stamp, the engine refuses to write the kept values over somebody's newer ones.
         Entity::KeepUncarried(*stored, record);
-        record.Stamp = stored->Stamp;
-        record.ClearFlags(RecordBit::NotStored);
+        if (stored->IsSameKey(record)) {
+            // With the stamp, the engine refuses to write the kept values over somebody's newer ones.
+            record.Stamp = stored->Stamp;
+            record.ClearFlags(RecordBit::NotStored);
+        }
         result = Entity::Modify(&record, selection, KEFlag::Row);
     }
     return result;
@@ -90,7 +94,10 @@ template <class Entity>
 int Fetch(auto* info, const char* selection, auto... table)
 {
     return OnRecord<Entity>(info, selection, [&](auto& record) {
-        return Entity::Fetch(&record, nullptr, table..., selection, FetchRow | Entity::FetchedSets);
+        // The engine passes over a row that the user may not see, and calls that a success.
+        const int result =
+            Entity::Fetch(&record, nullptr, table..., selection, FetchRow | Entity::FetchedSets);
+        return result == KI_OK && !record.IsStored() ? KI_NOT_FOUND : result;
     });
 }
 

@@ -50,6 +50,11 @@ Connection::Connection() : m_environment(std::make_unique<Handle>(SQL_HANDLE_ENV
 
 Connection::Connection(const Credentials& credentials) : Connection()
 {
+    Connect(credentials);
+}
+
+void Connection::Connect(const Credentials& credentials)
+{
     const auto& [dataSource, user, password, prompt] = credentials;
     if (prompt && FitsConnectionString(credentials)) {
         Connect("DSN=" + dataSource + ";UID=" + user + ";PWD=" + password + ";", true);
@@ -67,8 +72,26 @@ Connection::Connection(const std::string& connectionString) : Connection()
 
 Connection::~Connection()
 {
+    Disconnect();
+}
+
+bool Connection::IsLost() const
+{
+    SQLULEN dead = SQL_CD_FALSE;
+    SQLGetConnectAttr(*m_handle, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    return !m_connected || dead == SQL_CD_TRUE;
+}
+
+void Connection::Reconnect(const Credentials& credentials)
+{
+    Disconnect();
+    Connect(credentials);
+}
+
+void Connection::Disconnect()
+{
     m_prepared.clear();
-    if (m_connected) {
+    if (std::exchange(m_connected, false)) {
         SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_ROLLBACK);
         SQLDisconnect(*m_handle);
     }
@@ -194,6 +217,9 @@ void Connection::QueryColumns(const std::string& owner, const std::string& table
 
 void Connection::Commit()
 {
+    // A driver may find nothing to commit on a lost connection, and call that a success.
+    if (IsLost())
+        throw Error(Diagnostics{{"08S01", "The connection has been lost."}});
     m_handle->Check(SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_COMMIT));
 }
 

@@ -59,6 +59,11 @@ public:
     void Commit();
     void Rollback();
 
+    /// Whether a call has found that the server is gone.
+    bool IsLost() const;
+    /// Connects afresh under the same native handle. After a failure the connection is still lost.
+    void Reconnect(const Credentials& credentials);
+
     /// Makes the statement that is running, if any, fail.
     void Cancel();
 
@@ -73,7 +78,9 @@ public:
 
 private:
     Connection();
+    void Connect(const Credentials& credentials);
     void Connect(const std::string& connectionString, bool prompt);
+    void Disconnect();
     void BeginManualCommit();
     std::shared_ptr<Statement> NewStatement();
     void Run(const std::string& sql, const Values& parameters,

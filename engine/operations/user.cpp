@@ -83,6 +83,19 @@ void RewriteSecurity(KEDatabase& database, KSUser& user)
     user.ClearState(KSUser::Part::Security);
 }
 
+/// A modify by selection can give a user another id. Without their entries they would have every right.
+void CarryRightsOver(KEDatabase& database, const KSUser& user, const KESelection& selection)
+{
+    std::vector<std::string> formerIds;
+    database.Query("SELECT Users.UserID FROM Users", selection,
+                   [&](const odbc::Row& row) { formerIds.emplace_back(row[0].text); });
+    for (const std::string& id : formerIds) {
+        database.Execute("UPDATE Project_Security SET UserID = ?", {user.UserID}, Where("UserID = ?", id));
+        database.Execute("UPDATE Defaults SET AdministratorID = ?", {user.UserID},
+                         Where("AdministratorID = ?", id));
+    }
+}
+
 void MarkAdministrator(KEDatabase& database, KSUser& user)
 {
     std::optional<bool> named;
@@ -111,6 +124,8 @@ int KEInsertUser(KSUser* user, KEFlags flags)
 int KEModifyUser(KSUser* user, const char* selection, KEFlags flags)
 {
     return Write(KEUser, user, Action::Modify, selection, flags, [&](KEDatabase& database) {
+        if (selection && (flags & KEFlag::OwnRow))
+            CarryRightsOver(database, *user, selection);
         if (flags & KEFlag::OwnRow)
             ModifyRow(database, KEUser, *user, selection);
         if (flags & (KEFlag::OwnRow | KEUserSet::Security))

@@ -5,6 +5,7 @@
 #include "notify/panel/intervaldialog.h"
 #include "notify/panel/serversession.h"
 #include "notify/panel/texts.h"
+#include "platform/core/installation.h"
 #include "platform/ui/messages.h"
 #include "services/logon/korlogin.h"
 
@@ -39,7 +40,7 @@ KNServerDialog::KNServerDialog(KNServerSession& session)
     ButtonBox().addButton(CommandButton("about", "&About Korvane...", [this] { KSAboutDialog(this).exec(); }),
                           QDialogButtonBox::ActionRole);
     SetHelpTopic(HelpTopic);
-    KSSetHelpFile(HelpTopic);
+    KSSetHelpFile((core::DataDirectory() / "help" / "index.md").c_str());
     setFixedSize(sizeHint());
 
     auto* timer = new QTimer(this);

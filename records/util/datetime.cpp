@@ -120,6 +120,23 @@ std::int64_t FromWallClock(std::int64_t wallClock)
     return wallClock - (beforeChange ? before : after);
 }
 
+/// The usual layout is put together by hand: with printf, a list's dates take longer than its fetch.
+void AppendTwoDigits(std::string& text, int number)
+{
+    text += static_cast<char>('0' + number / 10);
+    text += static_cast<char>('0' + number % 10);
+}
+
+std::string NumericDateText(int year, int month, int day)
+{
+    std::string text;
+    AppendTwoDigits(text, month);
+    AppendTwoDigits(text += '/', day);
+    AppendTwoDigits(text += '/', year / 100);
+    AppendTwoDigits(text, year % 100);
+    return text;
+}
+
 std::string FormatDate(const std::tm& time, KSDateTime::Layout layout)
 {
     const int year = time.tm_year + BaseYear;
@@ -141,7 +158,7 @@ std::string FormatDate(const std::tm& time, KSDateTime::Layout layout)
     case KSDateTime::YearFirst:
         return core::Format("%04i-%02i-%02i", year, month, time.tm_mday);
     default:
-        return core::Format("%02i/%02i/%04i", month, time.tm_mday, year);
+        return NumericDateText(year, month, time.tm_mday);
     }
 }
 
@@ -155,7 +172,9 @@ KSTime KSDateTime::Now()
 std::string KSDateTime::Format(const std::tm& time, std::int32_t milliseconds, Layout layout)
 {
     std::string text = FormatDate(time, layout);
-    text += core::Format(" %02i:%02i:%02i", time.tm_hour, time.tm_min, time.tm_sec);
+    AppendTwoDigits(text += ' ', time.tm_hour);
+    AppendTwoDigits(text += ':', time.tm_min);
+    AppendTwoDigits(text += ':', time.tm_sec);
     if (milliseconds != NullInt)
         text += core::Format(":%03i", milliseconds);
     return text;

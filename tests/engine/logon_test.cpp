@@ -125,6 +125,24 @@ TEST_P(Logons, AreTheWayBackAfterALostConnection)
     EXPECT_EQ(KEInsertGroup(&group, KEFlag::Row), KEResult::Ok);
 }
 
+TEST_P(Logons, ConnectAgainByThemselvesButNotInsideATransaction)
+{
+    KSGroup before, after;
+    before.GroupID = "Before";
+    after.GroupID = "After";
+    KEBeginTransaction();
+    ASSERT_EQ(KEInsertGroup(&before, KEFlag::Row), KEResult::Ok);
+    database.TakeOffline();
+    Fetch();
+    database.BringOnline();
+    KEInsertGroup(&after, KEFlag::Row);
+    const bool committed = KEEndTransaction(0) == KEResult::Ok;
+
+    EXPECT_EQ(committed, GetParam() == DatabaseKind::SQLite);
+    EXPECT_EQ(database.Count("Group_Security WHERE GroupID IN ('Before', 'After')"), committed ? 2 : 0);
+    EXPECT_EQ(Fetch(), KEResult::Ok);
+}
+
 TEST_P(Logons, DescribeTheDataSource)
 {
     KSDBVersionInfo version;

@@ -1,0 +1,75 @@
+#include "platform/core/files.h"
+#include "platform/core/installation.h"
+#include "tests/publicapi/linktest.h"
+#include "tests/support/childprocess.h"
+
+#include <sstream>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Session = LinkTest;
+INSTANTIATE_TEST_SUITE_P(, Session, BothDatabases(), DatabaseName);
+
+TEST_P(Session, QuietLogonNeedsNoQtAndLastsUntilLogoff)
+{
+    int count = -1;
+    KILogonInfo info = LogonInfo("admin", TestDatabase::Password, KI_LOGON_QUIET | KI_LOGON_KEEP_CONNECTION);
+    info.SystemUserIDCapacity = Capacity; // But no buffer.
+    ASSERT_EQ(KILogon(&info), KI_OK);
+    EXPECT_NE(info.Connection, nullptr);
+    EXPECT_STREQ(info.UserID, "admin");
+    EXPECT_THAT(core::ReadFile("/proc/self/maps").value_or("libQt6"), Not(HasSubstr("libQt6")));
+    EXPECT_EQ(KIFetchUsers(&count, nullptr), KI_OK);
+    EXPECT_EQ(KIPing(), KI_OK);
+
+    EXPECT_EQ(KILogoff(), KI_OK);
+    EXPECT_EQ(KIFetchUsers(&count, nullptr), KI_NOT_LOGGED_ON);
+}
+
+TEST_P(Session, WithoutADisplayFailureIsACode)
+{
+    KILogonInfo wrong = LogonInfo("admin", "wrong", KI_LOGON_QUIET);
+    EXPECT_EQ(KILogon(&wrong), GetParam() == DatabaseKind::SQLite ? KI_WRONG_PASSWORD : KI_CONNECT_FAILED);
+    KILogonInfo loud = LogonInfo("admin", TestDatabase::Password, 0);
+    EXPECT_EQ(KILogon(&loud), KI_NO_LOGON_DIALOG);
+    EXPECT_EQ(KILogon(nullptr), KI_NULL_ARGUMENT);
+}
+
+TEST_P(Session, AutoNotifyDecidesWhetherChangesLeaveTriggers)
+{
+    ASSERT_EQ(LogOn(), KI_OK);
+    for (const int on : {0, 1}) {
+        KIAccountInfo account{.Code = Text(std::to_string(on))};
+        EXPECT_EQ(KISetAutoNotify(on), KI_OK);
+        EXPECT_EQ(KIInsertAccount(&account), KI_OK);
+        EXPECT_EQ(database.Count("Notify_Trigger"), on);
+    }
+}
+
+TEST_P(Session, ExampleBuildsWithPkgConfigAndRuns)
+{
+    ChildProcess flags(
+        {"pkg-config", "--cflags", "--libs", core::LibraryDirectory() / "pkgconfig/korlink.pc"});
+    ASSERT_EQ(flags.Wait(), 0) << flags.Output();
+
+    const TemporaryDirectory directory;
+    std::vector<std::string> command{C_COMPILER, EXAMPLE_SOURCE, "-o", directory / "fileincident"};
+    if (*SANITIZERS)
+        command.emplace_back("-fsanitize=" SANITIZERS);
+    std::istringstream words(flags.Output());
+    command.insert(command.end(), std::istream_iterator<std::string>(words), {});
+    ChildProcess compiler(command);
+    ASSERT_EQ(compiler.Wait(), 0) << compiler.Output();
+
+    ChildProcess example(
+        {directory / "fileincident", database.Name(), "admin", "/Tools", "v1.0", "bob", "Crash"},
+        TestDatabase::Password + std::string("\n"));
+    ASSERT_EQ(example.Wait(), 0) << example.Output();
+    EXPECT_THAT(example.Output(),
+                HasSubstr("Filed incident " + database.Value("SELECT IncidentID FROM Incident")));
+}
+
+} // namespace
