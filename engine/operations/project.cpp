@@ -6,7 +6,10 @@
 #include "engine/rows/projecttables.h"
 #include "platform/core/text.h"
 #include "records/incident.h"
+#include "records/util/paths.h"
 #include "records/util/stamptext.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +28,8 @@ void WriteSets(KEDatabase& database, KSProject& project, KEFlags flags, decltype
 
 /// Each gets a new stamp, or whoever still holds it under the old path would put it back there by saving it.
 /// The records that are linked to the project have the new path already, and get the stamp as well.
-void MoveIncidents(KEDatabase& database, const KSProject& project, const std::string& from)
+void MoveIncidents(KEDatabase& database, const KSProject* project, const std::string& from,
+                   const std::string& to)
 {
     const KESelection incidents = Where("ProjectName = ?", from);
     RequireRight(database, KEIncident, incidents, Right::Modify);
@@ -36,39 +40,67 @@ void MoveIncidents(KEDatabase& database, const KSProject& project, const std::st
     });
     for (const auto& [id, oldStamp] : stamps) {
         const std::int32_t stamp = database.Counters().Next(KECounter::Stamp);
-        database.Execute("UPDATE Incident SET ProjectName = ?, ts = ?", {project.Name, StampText(stamp)},
+        database.Execute("UPDATE Incident SET ProjectName = ?, ts = ?", {to, StampText(stamp)},
                          Where("IncidentID = ?", id));
-        if (KSIncident* held = project.GetIncidents().FindById(id); held && held->Stamp >= oldStamp) {
+        KSIncident* held = project ? project->GetIncidents().FindById(id) : nullptr;
+        if (held && held->Stamp >= oldStamp) {
             RememberWords(database, *held);
             held->Stamp = stamp;
         }
     }
 }
 
-/// Projects below this one are rows of their own, and each moves with its own modify.
-void MoveDependents(KEDatabase& database, const KSProject& project, const std::string& from)
+/// `project` is the caller's record for the path, if it holds one.
+void MoveDependents(KEDatabase& database, const KSProject* project, const std::string& from,
+                    const std::string& to)
 {
     // A deleted project of the new name may have left rows for the same users.
-    if (!core::EqualNoCase(from, project.Name)) {
+    if (!core::EqualNoCase(from, to)) {
         for (const std::string table : {"Project_Users", "Project_Security"})
             database.Execute("DELETE FROM " + table, {},
                              Where("ProjectName = ? AND UserID IN (SELECT UserID FROM " + table +
                                        " WHERE ProjectName = ?)",
-                                   project.Name, from));
+                                   to, from));
     }
-    MoveIncidents(database, project, from);
+    MoveIncidents(database, project, from, to);
     for (const char* table :
          {"Incident_History", "Project_Versions", "Project_Projects", "Project_Users", "Project_Security"})
-        ReplaceKey(database, table, "ProjectName", from, project.Name);
-    ReplaceKey(database, "Project_Projects", "RelatedProjectName", from, project.Name);
+        ReplaceKey(database, table, "ProjectName", from, to);
+    ReplaceKey(database, "Project_Projects", "RelatedProjectName", from, to);
+}
+
+/// Their stamps stay: whoever still holds one under the old path finds no row to write.
+void MoveDescendants(KEDatabase& database, KSProject& project, const std::string& from)
+{
+    std::vector<std::string> paths;
+    database.Query("SELECT Name FROM Project ORDER BY Name", {}, [&](const odbc::Row& row) {
+        if (core::StartsWithNoCase(row[0].text, from + PathSeparator) && !project.HasName(row[0].text))
+            paths.emplace_back(row[0].text);
+    });
+    KSProjectList subtree;
+    project.SelectSubtree(nullptr, subtree);
+
+    for (const std::string& path : paths) {
+        const std::string to = std::string(project.Name) + path.substr(from.size());
+        const auto linked = std::ranges::find_if(
+            subtree, [&](const KSProject& below) { return core::EqualNoCase(below.SavedPath, path); });
+        KSProject* held = linked != subtree.end() ? &*linked : nullptr;
+        RequireRight(database, KEProject, Where("Name = ?", path), Right::Modify);
+        ReplaceKey(database, "Project", "Name", path, to);
+        MoveDependents(database, held, path, to);
+        if (held)
+            SetUndoably(database, *held, &KSProject::SavedPath, to);
+    }
 }
 
 void ModifyOwnRow(KEDatabase& database, KSProject& project, const KESelection& selection)
 {
     const std::optional<std::string> storedPath = StoredKey(database, KEProject, "Name", project, selection);
     ModifyRow(database, KEProject, project, selection);
-    if (storedPath && *storedPath != project.Name)
-        MoveDependents(database, project, *storedPath);
+    if (storedPath && *storedPath != project.Name) {
+        MoveDependents(database, &project, *storedPath, project.Name);
+        MoveDescendants(database, project, *storedPath);
+    }
     SetUndoably(database, project, &KSProject::SavedPath, project.Name);
 }
 

@@ -24,37 +24,39 @@ void MarkNewPath(KSProject& project)
     project.SetState(RecordBit::Row);
 }
 
-/// Most cached records have followed the project through their links; those fetched since the rename have
-/// not.
-void FollowStoredPath(KSProject& project, const std::string& oldPath)
+/// Cached records follow a rename through their links. Those fetched since then came with the stored path,
+/// and must be linked before the engine moves their rows, which is how they get their new stamps.
+void GatherLatecomers(KSProject& project)
 {
-    const auto moved = [&](const std::string& path) {
-        return project.SavedPath + path.substr(oldPath.size());
+    const auto isLate = [&](std::string_view path) { return IsPathWithin(path, project.SavedPath); };
+    const auto moved = [&](std::string_view path) {
+        return std::string(project.Name).append(path.substr(project.SavedPath.size()));
     };
-    KSRecordCache& cache = App().Cache();
-
-    KSRecordList projects;
-    for (KSProject& below : cache.Projects) {
-        if (&below == &project || !below.IsStored() || !IsPathWithin(below.SavedPath, oldPath))
-            continue;
-        below.SavedPath = moved(below.SavedPath);
-        if (!(below.GetState() & RecordBit::Key))
-            below.SetPath(below.SavedPath);
-        if (below.SavedPath == std::string_view(below.Name))
-            below.ClearState(RecordBit::Key);
-        projects.Add(below);
+    for (KSProject& below : App().Cache().Projects) {
+        if (!project.Contains(below) && isLate(below.Name))
+            below.SetPath(moved(below.Name));
     }
-    KSRecordList incidents;
-    for (KSIncident& incident : cache.Incidents) {
-        if (!incident.GetProject() && IsPathWithin(incident.ProjectName, oldPath))
+    for (KSIncident& incident : App().Cache().Incidents) {
+        if (!incident.GetProject() && isLate(incident.ProjectName))
             incident.ProjectName = moved(incident.ProjectName);
-        if (project.Contains(incident.ProjectName))
-            incidents.Add(incident);
     }
     KSDescribe(KSEntity::Project).linkOthers();
+    MarkNewPath(project);
+}
 
-    if (!projects.IsEmpty())
-        App().Broadcast({projects, KSUpdate::Modified, KSEntity::Project, RecordBit::RowAndKey});
+void AnnounceStoredPaths(KSProject& project)
+{
+    KSProjectList subtree;
+    project.SelectSubtree(nullptr, subtree);
+    KSRecordList incidents;
+    for (KSProject& member : subtree) {
+        if (member.SavedPath == std::string_view(member.Name))
+            member.ClearState(RecordBit::Key);
+        incidents.Append(member.GetIncidents());
+    }
+    subtree.Remove(project);
+    if (!subtree.IsEmpty())
+        App().Broadcast({subtree, KSUpdate::Modified, KSEntity::Project, RecordBit::RowAndKey});
     if (!incidents.IsEmpty())
         App().Broadcast({incidents, KSUpdate::Modified, KSEntity::Incident, RecordBit::Row});
 }
@@ -96,9 +98,12 @@ bool KSMoveProject(KSProject& project, KSProject* parent)
 
 int KSWriteProject(KSProject& project, KEFlags flags)
 {
-    const std::string oldPath = project.SavedPath;
+    if (!(project.GetState() & RecordBit::Key) || project.SavedPath.empty())
+        return KEModifyProject(&project, nullptr, flags);
+
+    GatherLatecomers(project);
     const int result = KEModifyProject(&project, nullptr, flags);
-    if (result == KEResult::Ok && !oldPath.empty() && project.SavedPath != oldPath)
-        FollowStoredPath(project, oldPath);
+    if (result == KEResult::Ok)
+        AnnounceStoredPaths(project);
     return result;
 }

@@ -50,7 +50,7 @@ public:
             QTimer::singleShot(0, this, [this, dialog = QPointer(dialog), level = thread()->loopLevel()] {
                 // A modal progress dialog is shown without a loop, and wants no answer.
                 if (dialog && dialog == QApplication::activeModalWidget() && thread()->loopLevel() > level)
-                    m_session.Answer(*dialog);
+                    m_session.Respond(*dialog);
             });
         return false;
     }
@@ -112,7 +112,7 @@ void WindowSession::VerifyExpectations()
         ADD_FAILURE() << "Expected, but never shown: " << expectation.description;
 }
 
-void WindowSession::Answer(QDialog& dialog)
+void WindowSession::Respond(QDialog& dialog)
 {
     const auto found =
         std::ranges::find_if(m_expectations, [&](const auto& one) { return one.fits(dialog); });

@@ -49,7 +49,7 @@ private:
     };
     class Watcher;
 
-    void Answer(QDialog& dialog);
+    void Respond(QDialog& dialog);
 
     TemporaryDirectory m_scratch;
     std::list<Expectation> m_expectations;

@@ -1,0 +1,151 @@
+#include "services/logon/korlogin.h"
+
+#include "engine/kordata.h"
+#include "platform/core/files.h"
+#include "platform/core/installation.h"
+#include "platform/ui/profile.h"
+#include "records/logoninfo.h"
+#include "services/logon/logonprofile.h"
+#include "tests/support/database/testdatabase.h"
+#include "tests/support/windows/windowtest.h"
+
+#include <gmock/gmock.h>
+
+#include <QDialog>
+
+namespace {
+
+class Logon : public WindowTest {
+protected:
+    explicit Logon(DatabaseKind kind = DatabaseKind::SQLite) : database(kind) {}
+    ~Logon() override { KELogoff(); }
+
+    int LogOn(KSLogonInfo& block, const std::string& user, const std::string& password)
+    {
+        ExpectDialog("Korvane Security", [&](QDialog& dialog) {
+            Choose(dialog, "dataSource", database.Name());
+            Type(dialog, "user", user);
+            Type(dialog, "password", password);
+            Screenshot(dialog, "logon");
+            Click(dialog, "ok");
+        });
+        return KSLogon(&block);
+    }
+
+    TestDatabase database;
+};
+
+TEST_F(Logon, PassesTheEnginesResultOnAndRemembersTheUserByRole)
+{
+    EXPECT_EQ(KSLogon(nullptr), KEResult::NullArgument);
+    database.AddUser("ann");
+
+    const KSLogonFlags flags = LogonFlag::KeepSession | LogonFlag::DriverPrompt;
+    KSLogonBlock block({}, {}, {}, flags);
+    EXPECT_EQ(LogOn(block, "nobody", "secret"), KEResult::UnknownUser);
+    EXPECT_EQ(LogOn(block, "ann", "wrong"), KEResult::WrongPassword);
+    EXPECT_EQ(LogOn(block, "ann", "secret"), KEResult::Ok);
+    EXPECT_NE(block.connection, nullptr);
+    EXPECT_EQ(block.flags, flags);
+
+    KSLogonBlock administrator({}, {}, {}, LogonFlag::Administrator);
+    EXPECT_EQ(LogOn(administrator, "ann", "secret"), KEResult::NotAdministrator);
+    EXPECT_EQ(LogOn(administrator, "admin", "secret"), KEResult::Ok);
+    EXPECT_EQ(KSLastLogon::Read(KSLogonRole::Administrator).UserID, "admin");
+
+    KSLogonBlock next;
+    ExpectDialog("logonDialog", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "password");
+        Click(dialog, "cancel");
+    });
+    EXPECT_EQ(KSLogon(&next), KSLogonResult::Cancelled);
+    EXPECT_EQ(next.DataSource(), database.Name());
+    EXPECT_EQ(next.UserId(), "ann");
+    EXPECT_THAT(*core::ReadFile(ui::Profile::File()), testing::Not(testing::HasSubstr("secret")));
+
+    database.TakeOffline();
+    EXPECT_EQ(LogOn(block, "ann", "secret"), KSLogonResult::NoConnection);
+}
+
+TEST_F(Logon, APasswordNeedNotFitTheCallersBuffer)
+{
+    const std::string password = "€€€€€€€€€€€€";
+    database.AddUser("ann", password);
+    char buffer[13] = "";
+    KSLogonInfo block{.password = buffer, .passwordCapacity = sizeof buffer};
+    EXPECT_EQ(LogOn(block, "ann", password), KEResult::Ok);
+    EXPECT_STREQ(buffer, "€€€€");
+}
+
+TEST_F(Logon, OkNeedsAKnownDataSourceAndAUserAndHelpNeedsAFile)
+{
+    KSLogonBlock block("No such source", "ann");
+    KSSetHelpFile(nullptr);
+    ExpectDialog("logonDialog", [&](QDialog& dialog) {
+        EXPECT_FALSE(Find(dialog, "help").isEnabled());
+        EXPECT_EQ(TextOf(dialog, "dataSource"), "");
+        EXPECT_FALSE(Find(dialog, "ok").isEnabled());
+        Choose(dialog, "dataSource", database.Name());
+        EXPECT_TRUE(Find(dialog, "ok").isEnabled());
+        Type(dialog, "user", "");
+        EXPECT_FALSE(Find(dialog, "ok").isEnabled());
+        Click(dialog, "cancel");
+    });
+    KSLogon(&block);
+
+    KSSetHelpFile((core::DataDirectory() / "help/index.md").c_str());
+    ExpectDialog("logonDialog", [](QDialog& dialog) {
+        Click(dialog, "help");
+        EXPECT_TRUE(Find(dialog, "page").property("plainText").toString().startsWith("Logging on"));
+        Click(dialog, "cancel");
+    });
+    KSLogon(&block);
+}
+
+TEST_F(Logon, NewMakesADataSourceThatCanBeLoggedOnTo)
+{
+    ExpectDialog("logonDialog", [](QDialog& dialog) {
+        Click(dialog, "new");
+        EXPECT_EQ(TextOf(dialog, "dataSource"), "Fresh");
+        Type(dialog, "password", "sesame");
+        Click(dialog, "ok");
+    });
+    ExpectDialog("newDataSourceDialog", [&](QDialog& dialog) {
+        Type(dialog, "name", database.Name());
+        Type(dialog, "administrator", "root");
+        Type(dialog, "password", "sesame");
+        ExpectMessage("not the same");
+        Click(dialog, "ok");
+        Type(dialog, "confirmation", "sesame");
+        ExpectMessage("exists already");
+        Click(dialog, "ok");
+        Type(dialog, "name", "Fresh");
+        Screenshot(dialog, "newdatasource");
+        Click(dialog, "ok");
+    });
+    KSLogonBlock block({}, {}, {}, LogonFlag::Administrator);
+    EXPECT_EQ(KSLogon(&block), KEResult::Ok);
+    EXPECT_EQ(block.UserId(), "root");
+    EXPECT_TRUE(exists(ui::Profile::DataFolder() / "Fresh.db"));
+}
+
+class ServerLogon : public Logon {
+protected:
+    ServerLogon() : Logon(DatabaseKind::PostgreSQL) {}
+};
+
+TEST_F(ServerLogon, TheSystemAccountConnectsForAUserWhomTheServerDoesNotKnow)
+{
+    const std::string systemPassword = "a password that is longer than any user's";
+    database.AllowConnection("system", systemPassword);
+    database.AddUser("bob");
+    database.AllowConnection("bob", "not the one in Users");
+    KSSystemLogon{KSSystemLogon::Use, "system", systemPassword}.Write();
+
+    KSLogonInfo block;
+    EXPECT_EQ(LogOn(block, "bob", "wrong"), KEResult::WrongPassword);
+    EXPECT_EQ(LogOn(block, "bob", "secret"), KEResult::Ok);
+    EXPECT_EQ(block.flags, LogonFlag::SystemAccount);
+}
+
+} // namespace
