@@ -6,12 +6,6 @@
 
 #include <cstdlib>
 
-/// Fontconfig keeps its configuration until the process ends, in a form that LeakSanitizer cannot follow.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
