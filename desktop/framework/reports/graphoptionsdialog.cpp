@@ -74,6 +74,7 @@ KSGraphOptionsDialog::KSGraphOptionsDialog(const KSReportList& graphs, bool hasS
     m_description->setAlignment(Qt::AlignTop);
     m_description->setMinimumHeight(2 * fontMetrics().lineSpacing());
     m_list->setSizeAdjustPolicy(QListWidget::AdjustToContents);
+    m_list->setMinimumWidth(68 * fontMetrics().averageCharWidth());
 
     // In the order of ReportChart and ReportPeriod.
     m_type->addItems({"Bar - Side By Side", "Bar - Stacked", "Bar - Percent", "Bar - 3D ",

@@ -52,7 +52,7 @@ Preview::Preview(std::shared_ptr<const Document> document, const QString& title,
 
     connect(m_view, &PageView::Changed, this, &Preview::ShowPosition);
     const bool landscape = m_document->paper.width() > m_document->paper.height();
-    m_view->SetFit(landscape ? PageView::Fit::Page : PageView::Fit::None);
+    m_view->SetFit(landscape ? PageView::Fit::Page : PageView::Fit::Width);
 }
 
 template <class Handler>
