@@ -16,7 +16,7 @@ struct KSListKind {
         std::optional<KSRecordBits> parts = RecordBit::Row; ///< Without any, all hints about the entity.
     };
 
-    const KSColumnTable& columns;
+    const KSNodeKind& nodes;
     KSNodePtr (*createNode)(KSRecord&);
     std::vector<Interest> interests;
 };
@@ -31,13 +31,16 @@ constexpr KSRecordBits Row = RecordBit::Row;
 template <class Node, class Record>
 const KSListKind& ListOf(std::vector<KSListKind::Interest> interests)
 {
-    static const KSListKind kind{Node::Kind().columns, KSMakeNodeOf<Node, Record>, std::move(interests)};
+    static const KSListKind kind{Node::Kind(), KSMakeNodeOf<Node, Record>, std::move(interests)};
     return kind;
 }
 
 } // namespace
 
-KSEntityNodeList::KSEntityNodeList(const KSListKind& kind) : KSNodeList(kind.columns), m_kind(kind) {}
+KSEntityNodeList::KSEntityNodeList(const KSListKind& kind) : KSNodeList(kind.nodes.columns), m_kind(kind)
+{
+    setWindowIcon(kind.nodes.image);
+}
 
 bool KSEntityNodeList::Accepts(const KSUpdateHint& hint) const
 {

@@ -2,6 +2,7 @@
 
 #include "desktop/framework/lists/treerelations.h"
 #include "desktop/framework/nodes/nodefactory.h"
+#include "platform/core/text.h"
 #include "records/base/recordlist.h"
 
 #include <algorithm>
@@ -187,6 +188,12 @@ int KSNodeTreeModel::rowCount(const QModelIndex& parent) const
         item.SetChildren(wanted, made);
     }
     return static_cast<int>(item.children.size());
+}
+
+std::string KSNodeTreeModel::TextOf(const KSNode& node, const QModelIndex&) const
+{
+    // The blanks that pad an incident's number align nothing in a proportional font.
+    return std::string(core::Trim(node.GetCaption()));
 }
 
 ui::Icon KSNodeTreeModel::ImageOf(const KSNode& node, const QModelIndex& index) const

@@ -26,7 +26,7 @@ public:
     int columnCount(const QModelIndex& = {}) const override { return 1; }
 
 protected:
-    std::string TextOf(const KSNode& node, const QModelIndex&) const override { return node.GetCaption(); }
+    std::string TextOf(const KSNode& node, const QModelIndex& index) const override;
     ui::Icon ImageOf(const KSNode& node, const QModelIndex& index) const override;
 
 private:

@@ -62,6 +62,7 @@ void KSMDIChildWnd::OnUpdate(const QObject* sender, KSUpdate code, const KSUpdat
 KSListWindow::KSListWindow(KSNodeList* list, const QString& title, const KSRecordList* records)
     : KSMDIChildWnd(list), m_list(*list), m_title(title)
 {
+    setWindowIcon(m_list.windowIcon());
     m_list.SetRecordList(records);
     connect(list, &KSNodeList::CountChanged, this, &KSListWindow::UpdateCaption);
     UpdateCaption();
@@ -107,6 +108,7 @@ void KSListWindow::UpdateCaption()
 KSTreeWindow::KSTreeWindow(KSNodeTree* tree, const QString& title) : KSMDIChildWnd(tree), m_tree(*tree)
 {
     setWindowTitle(title);
+    setWindowIcon(Icons::Browser);
 }
 
 void KSTreeWindow::AddBar(QWidget* bar)

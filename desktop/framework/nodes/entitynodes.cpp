@@ -43,6 +43,11 @@ bool KSEntityNode::Refresh()
     return App().Refresh(*GetRecord());
 }
 
+bool KSEntityNode::Print(bool preview)
+{
+    return App().Print(*GetRecord(), preview);
+}
+
 void KSEntityNode::Open()
 {
     App().OpenRecordDocument(*GetRecord());

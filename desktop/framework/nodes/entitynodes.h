@@ -18,11 +18,13 @@ public:
     bool CanDelete() const override { return true; }
     bool CanUpdate() const override { return GetRecord()->IsStored() && GetRecord()->GetState() != 0; }
     bool CanRefresh() const override { return GetRecord()->IsStored(); }
+    bool CanPrint() const override { return true; }
 
     bool Insert() override;
     bool Delete() override;
     bool Update() override;
     bool Refresh() override;
+    bool Print(bool preview) override;
     void Open() override;
     Qt::DropAction CanDrop(KSClipboardFormat format) const override;
 
@@ -81,4 +83,6 @@ class KSReportNode : public KSEntityNode {
 public:
     static const KSNodeKind& Kind();
     explicit KSReportNode(KSReport& report);
+
+    bool CanPrint() const override { return false; }
 };
