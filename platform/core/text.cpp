@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdarg>
 #include <cstdio>
 
@@ -108,6 +109,43 @@ std::string_view Trim(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+bool IsUtf8(std::string_view text)
+{
+    constexpr char32_t leastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const auto length = static_cast<std::size_t>(std::countl_one(lead));
+        if (length == 0)
+            continue;
+        if (length == 1 || length >= std::size(leastOfLength) || length - 1 > text.size() - i)
+            return false;
+        char32_t character = lead & (0xFFU >> length);
+        for (const std::size_t end = i + length - 1; i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (std::countl_one(byte) != 1)
+                return false;
+            character = character << 6U | (byte & 0x3FU);
+        }
+        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+        if (character < leastOfLength[length] || isSurrogate || character > 0x10FFFF)
+            return false;
+    }
+    return true;
+}
+
+std::string FromLatin1(std::string_view text)
+{
+    std::string converted;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x80)
+            converted += character;
+        else
+            converted += {static_cast<char>(0xC0U | byte >> 6U), static_cast<char>(0x80U | (byte & 0x3FU))};
+    }
+    return converted;
 }
 
 std::string Format(const char* format, ...)

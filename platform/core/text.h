@@ -36,6 +36,12 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 
+/// Whether every byte belongs to a well-formed character.
+bool IsUtf8(std::string_view text);
+
+/// Takes each byte for the character of that number.
+std::string FromLatin1(std::string_view text);
+
 /// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 

@@ -85,6 +85,9 @@ public:
     virtual bool Import() { return false; }
     virtual bool Export() { return false; }
 
+    /// Writes the records to a data file that the user names.
+    virtual bool ExportRecords(KSEntity /*entity*/, const KSRecordList& /*records*/) { return false; }
+
     /// Runs the query builder over a window; false for Cancel. Set by a program that has the builder.
     std::function<bool(KSQuery& query, QWidget* parent)> QueryBuilder;
 

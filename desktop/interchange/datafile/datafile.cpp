@@ -1,0 +1,114 @@
+#include "desktop/interchange/datafile/datafile.h"
+
+#include "desktop/interchange/datafile/lineformat.h"
+#include "platform/core/files.h"
+#include "records/records.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Some programs begin a UTF-8 file with it.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+core::FileAccess AccessFor(KSDataTable table)
+{
+    return table == KSDataTable::User ? core::FileAccess::Private : core::FileAccess::Ordinary;
+}
+
+/// The line as it was read, then an empty one.
+void AppendReject(std::string& rejects, std::string_view line)
+{
+    const std::string_view lineEnd = line.ends_with("\r\n") ? "\r\n" : "\n";
+    rejects.append(line).append(line.ends_with('\n') ? "" : lineEnd).append(lineEnd);
+}
+
+bool AppendToFile(const std::filesystem::path& path, const std::string& text, core::FileAccess access)
+{
+    std::error_code error;
+    const auto earlier = std::filesystem::exists(path, error) ? core::ReadFile(path) : std::string();
+    return earlier && core::WriteFile(path, *earlier + text, access);
+}
+
+} // namespace
+
+std::unique_ptr<KSRecord> KSMakeRecord(KSDataTable table)
+{
+    switch (table) {
+    case KSDataTable::Account:
+        return std::make_unique<KSAccount>();
+    case KSDataTable::Contact:
+        return std::make_unique<KSContact>();
+    case KSDataTable::Incident:
+        return std::make_unique<KSIncident>();
+    case KSDataTable::Project:
+        return std::make_unique<KSProject>();
+    case KSDataTable::Group: {
+        auto group = std::make_unique<KSGroup>();
+        group->Permissions = 0;
+        return group;
+    }
+    case KSDataTable::User:
+        return std::make_unique<KSUser>();
+    }
+    return nullptr;
+}
+
+std::optional<KSImportReport> KSReadDataFile(const std::filesystem::path& path,
+                                             const KSTranslateOptions& options, const KSKnownRecords& known,
+                                             const std::function<void(std::unique_ptr<KSRecord>)>& take,
+                                             const KSTransferProgress& progress)
+{
+    const std::optional<std::string> file = core::ReadFile(path);
+    if (!file)
+        return std::nullopt;
+    std::string_view rest = *file;
+    rest.remove_prefix(rest.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+
+    KSImportReport report;
+    std::string rejects;
+    while (!rest.empty() && !report.stoppedAt) {
+        const std::string_view line = ReadLine(rest, options.QuoteChar);
+        progress(file->size() - rest.size(), file->size());
+        if (IsBlankLine(line, options))
+            continue;
+
+        std::unique_ptr<KSRecord> record = KSMakeRecord(options.Table);
+        const bool whole = ReadRecord(line, options, *record);
+        switch (whole ? KSCheckImported(*record, options, known) : KSCheckResult::Reject) {
+        case KSCheckResult::Accept:
+            take(std::move(record));
+            break;
+        case KSCheckResult::Reject:
+            ++(whole ? report.rejected : report.malformed);
+            AppendReject(rejects, line);
+            break;
+        case KSCheckResult::Stop:
+            report.stoppedAt = 1 + static_cast<std::size_t>(std::count(file->data(), line.data(), '\n'));
+            break;
+        }
+    }
+
+    if (!options.RejectFile.empty())
+        report.rejectFile = path.parent_path() / options.RejectFile;
+    if (!rejects.empty() && !report.rejectFile.empty())
+        report.rejectsLost = !AppendToFile(report.rejectFile, rejects, AccessFor(options.Table));
+    return report;
+}
+
+std::optional<KSExportReport> KSWriteDataFile(const std::filesystem::path& path,
+                                              const KSTranslateOptions& options, const KSRecordList& records,
+                                              const KSTransferProgress& progress)
+{
+    core::ReplacementFile file(path, AccessFor(options.Table));
+    KSExportReport report;
+    std::size_t done = 0;
+    for (const KSRecord& record : records) {
+        const KSWrittenLine line = WriteRecord(record, options);
+        if (!(file.Stream() << line.text))
+            break;
+        report.unreadable += line.readsBack ? 0 : 1;
+        progress(++done, records.GetCount());
+    }
+    return file.Commit() ? std::optional(report) : std::nullopt;
+}
