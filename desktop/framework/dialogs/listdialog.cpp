@@ -31,6 +31,7 @@ KSListDialog::KSListDialog(const QString& caption, KSNodeList* list, const KSRec
     list->SetDeleteAction({});
     list->SetOpenAction([this](KSNode&) { accept(); });
     list->ShowRecords(candidates);
+    list->clearSelection();
     for (int row = 0; !picks.IsEmpty() && row < list->GetCount(); ++row) {
         if (picks.Contains(*list->NodeAt(row)->GetRecord()))
             list->selectionModel()->select(list->model()->index(row, 0),

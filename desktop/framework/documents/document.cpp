@@ -163,6 +163,11 @@ bool KSDocument::DeleteRecord()
     return m_record && App().Delete(*m_record);
 }
 
+bool KSDocument::PrintRecord(bool preview)
+{
+    return App().Print(*m_record, preview);
+}
+
 void KSDocument::DeleteContents()
 {
     if (IsUntouched())

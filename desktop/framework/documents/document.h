@@ -49,7 +49,7 @@ public:
     virtual bool RefreshRecord();
     virtual bool DeleteRecord();
     virtual bool ExportRecord() { return false; }
-    virtual bool PrintRecord(bool /*preview*/) { return false; }
+    virtual bool PrintRecord(bool preview);
     virtual bool SendRecord() { return false; }
 
 protected:

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <QtWidgets/qtestsupport_widgets.h>
@@ -245,6 +247,25 @@ void DoubleClickRow(const QWidget& root, const char* name, int row)
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, place);
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, place);
     });
+}
+
+bool Drop(QWidget& target, const QMimeData& data)
+{
+    // Through the native window, so that Qt finds the widget that is to have it.
+    QWindow* window = target.window()->windowHandle();
+    const QPoint place = target.mapTo(target.window(), target.rect().center());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(place, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(place, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(place, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragLeaveEvent leave;
+    Perform([&] {
+        QCoreApplication::sendEvent(window, &enter);
+        move.setAccepted(enter.isAccepted());
+        QCoreApplication::sendEvent(window, &move);
+        QCoreApplication::sendEvent(window, move.isAccepted() ? static_cast<QEvent*>(&drop) : &leave);
+    });
+    return move.isAccepted() && drop.isAccepted();
 }
 
 void Trigger(const ui::Command& command)

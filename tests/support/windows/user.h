@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QMimeData;
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
@@ -58,6 +60,9 @@ std::vector<std::string> ItemsOf(const QWidget& root, const char* name, int colu
 /// Rows count as in ItemsOf.
 void SelectRows(const QWidget& root, const char* name, const std::vector<int>& rows);
 void DoubleClickRow(const QWidget& root, const char* name, int row);
+
+/// Drags the data onto the middle of the widget and lets go. False when nothing there takes it.
+bool Drop(QWidget& target, const QMimeData& data);
 
 /// Chooses the command from the main window's menus. Throws when it is disabled.
 void Trigger(const ui::Command& command);

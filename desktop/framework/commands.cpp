@@ -1,1 +1,0 @@
-#include "desktop/framework/commands.h"
