@@ -207,9 +207,6 @@ auto Register(const char* name, Work work, DatabaseKind kind, int repetitions)
         const int count = static_cast<int>(state.range(0));
         TestDatabase& database = DatabaseWithIncidents(kind, count);
         LogOnTo(database);
-        // Or a small run would live on the pages that the last one freed, and only a large one pay for new
-        // ones.
-        malloc_trim(0);
         work(state, database, count);
         KELogoff();
     };
@@ -226,6 +223,11 @@ auto Register(const char* name, Work work, DatabaseKind kind, int repetitions)
 
 int main(int argc, char** argv)
 {
+    // The heap keeps its pages. Otherwise the large runs alone would pay the kernel for new ones each time,
+    // at a price that differs tenfold between machines; the first repetition shows it.
+    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+    mallopt(M_MMAP_MAX, 0);
+
     std::vector<Ratio> ratios;
     for (const DatabaseKind kind : {DatabaseKind::SQLite, DatabaseKind::PostgreSQL}) {
         const auto compare = [&](const std::string& what, auto measured, const char* against, auto baseline,

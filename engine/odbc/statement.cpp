@@ -7,6 +7,10 @@ namespace {
 
 constexpr std::string_view TruncatedState = "01004";
 
+/// A driver may fill all that is bound, for every row, so a column gets its whole buffer only once it needs
+/// it.
+constexpr SQLLEN FirstCapacity = 256;
+
 } // namespace
 
 Statement::Statement(const Handle& connection, WarningSink onWarnings)
@@ -82,10 +86,16 @@ void Statement::BindColumns()
     Check(SQLNumResultCols(m_handle, &count));
     m_columns.resize(count);
     m_row.resize(count);
-    SQLUSMALLINT number = 0;
-    for (Column& column : m_columns)
-        Check(SQLBindCol(m_handle, ++number, SQL_C_CHAR, column.buffer.data(), std::ssize(column.buffer),
-                         &column.length));
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        BindColumn(i, FirstCapacity);
+}
+
+void Statement::BindColumn(std::size_t index, SQLLEN capacity)
+{
+    Column& column = m_columns[index];
+    Check(SQLBindCol(m_handle, static_cast<SQLUSMALLINT>(index + 1), SQL_C_CHAR, column.buffer.data(),
+                     capacity, &column.length));
+    column.capacity = capacity;
 }
 
 const Row* Statement::Fetch()
@@ -102,7 +112,7 @@ const Row* Statement::Fetch()
         const Column& column = m_columns[i];
         if (column.length == SQL_NULL_DATA)
             m_row[i].text = {};
-        else if (column.length >= 0 && column.length < std::ssize(column.buffer))
+        else if (column.length >= 0 && column.length < column.capacity)
             m_row[i].text = {column.buffer.data(), static_cast<std::size_t>(column.length)};
         else
             m_row[i].text = ReadWhole(i);
@@ -128,6 +138,8 @@ std::string_view Statement::ReadWhole(std::size_t index)
             remaining = 0;
         if (remaining != SQL_NO_TOTAL && remaining <= piece) {
             text.resize(start + std::max<SQLLEN>(remaining, 0));
+            if (column.capacity == FirstCapacity)
+                BindColumn(index, std::ssize(column.buffer));
             return text;
         }
     }

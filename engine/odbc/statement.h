@@ -37,11 +37,13 @@ public:
 private:
     struct Column {
         std::array<char, 4096> buffer;
+        SQLLEN capacity = 0; ///< How much of the buffer is bound.
         SQLLEN length = 0;
         std::string overflow; ///< Holds a text that the buffer is too small for.
     };
 
     void BindColumns();
+    void BindColumn(std::size_t index, SQLLEN capacity);
     std::string_view ReadWhole(std::size_t index);
 
     std::vector<SQLLEN> m_parameterLengths;
