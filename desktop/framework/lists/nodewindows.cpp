@@ -68,11 +68,7 @@ KSListWindow::KSListWindow(KSNodeList* list, const QString& title, const KSRecor
     UpdateCaption();
 }
 
-KSListWindow::~KSListWindow()
-{
-    // The control would otherwise outlast the window's own list.
-    delete &m_list;
-}
+KSListWindow::~KSListWindow() = default;
 
 void KSListWindow::SetRecordList(std::unique_ptr<KSRecordList> records)
 {
