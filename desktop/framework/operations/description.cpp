@@ -189,7 +189,12 @@ KSEntityDescription DescribeProjects()
         .linkOthers =
             [] {
                 const KSRecordCache& cache = App().Cache();
-                cache.Projects.LinkParents(cache.Projects);
+                for (KSProject& project : cache.Projects) {
+                    project.LinkParent(cache.Projects);
+                    // A refresh may have undone the rename of a project above it.
+                    if (project.SavedPath == std::string_view(project.Name))
+                        project.ClearState(RecordBit::Key);
+                }
                 for (KSIncident& incident : cache.Incidents)
                     incident.LinkProject(cache.Projects);
             },

@@ -74,6 +74,16 @@ TEST_F(ProjectPaths, RecordsFetchedBeforeTheRenameIsStoredFollowIt)
     ExpectStoredAt("/A/C");
 }
 
+TEST_F(ProjectPaths, RefreshingUndoesARenameForTheWholeSubtree)
+{
+    KSRenameProject(Project("/A"), "Z");
+    ExpectMessage("lose your changes", Answer::No);
+    ASSERT_TRUE(app.Refresh(Project("/Z")));
+    ASSERT_NE(cache.Projects.FindByName("/A/B"), nullptr);
+    EXPECT_TRUE(app.SaveAllModified());
+    ExpectStoredAt("/A/B");
+}
+
 TEST_F(ProjectPaths, AProjectMayMoveUnderALongerNameButNotUnderItsChild)
 {
     ExpectMessage("Project '/A' can not be moved directly to a child Project.");
