@@ -16,6 +16,7 @@ KNIntervalDialog::KNIntervalDialog(int seconds, QWidget* parent)
     m_seconds->setRange(0, LongestInterval);
     m_seconds->setValue(seconds);
     m_seconds->selectAll();
+    m_seconds->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle())); // So that the title fits.
     SetContent(ui::Form{{"&Interval:", ui::Row{ui::Grow(m_seconds), "seconds"}}});
 }
 

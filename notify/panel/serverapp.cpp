@@ -10,6 +10,7 @@
 #include "platform/core/display.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +58,6 @@ int KNServerApp::Main(int argc, char** argv)
 KNServerApp::KNServerApp(int& argc, char** argv)
     : ui::Application(argc, argv, "koralertd", KNText::Title, ui::Icon("alertserver"))
 {
-    // The panel's title begins with the program's name; Qt would add it once more at the end.
-    setApplicationDisplayName("");
     KESetMessageHandler(KeepOrLogDatabaseMessage);
 }
 
@@ -79,12 +78,11 @@ int KNServerApp::Run(const KNCommandLine& commandLine)
     }
 
     KNServerDialog panel(session);
-    if (session.IsUnattended()) {
-        panel.setAttribute(Qt::WA_ShowWithoutActivating);
-        panel.showMinimized();
-    } else {
-        panel.show();
-    }
+    panel.setAttribute(Qt::WA_ShowWithoutActivating, session.IsUnattended());
+    panel.show();
+    // Only now: on X11, Qt loses the request to minimize a window that has never been shown.
+    if (session.IsUnattended())
+        QTimer::singleShot(0, &panel, &QWidget::showMinimized);
     connect(&panel, &QDialog::finished, [] { QCoreApplication::exit(EXIT_SUCCESS); });
     return exec();
 }

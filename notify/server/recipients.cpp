@@ -17,6 +17,14 @@ constexpr KEFlags FetchRow = KEFlag::Row | KEFlag::Refresh;
 // The types from NotifyType::User up to this one concern everybody.
 constexpr std::int16_t LastTypeForAllUsers = 9;
 
+/// The engine calls it a success when it passes over a row that the user may not see.
+template <class Record, class List>
+int Fetch(int (*fetch)(Record*, List*, const char*, KEFlags), Record& record)
+{
+    const int result = fetch(&record, nullptr, nullptr, FetchRow);
+    return result == KEResult::Ok && !record.IsStored() ? KEResult::NoRight : result;
+}
+
 int AddUsers(int fetchResult, std::initializer_list<std::string_view> userIds, KNRecipients& recipients)
 {
     if (fetchResult != KEResult::Ok)
@@ -32,7 +40,7 @@ int AddRepresentative(const std::string& code, KNRecipients& recipients)
 {
     KSAccount account;
     account.Code = code;
-    const int result = KEFetchAccount(&account, nullptr, nullptr, FetchRow);
+    const int result = Fetch(KEFetchAccount, account);
     return AddUsers(result, {account.UserID}, recipients);
 }
 
@@ -44,7 +52,7 @@ int AddRequesterAndAssignee(const std::string& id, KNRecipients& recipients)
 
     KSIncident incident;
     incident.IncidentID = static_cast<std::int32_t>(number);
-    const int result = KEFetchIncident(&incident, nullptr, nullptr, FetchRow);
+    const int result = Fetch(KEFetchIncident, incident);
     return AddUsers(result, {incident.RequestID, incident.AssignID}, recipients);
 }
 
@@ -52,7 +60,7 @@ int AddLeadAndParentsLead(const std::string& path, KNRecipients& recipients)
 {
     KSProject project;
     project.SetPath(path);
-    const int result = KEFetchProject(&project, nullptr, nullptr, FetchRow);
+    const int result = Fetch(KEFetchProject, project);
 
     KSProject parent;
     parent.SetPath(project.GetParentPath());
@@ -60,7 +68,7 @@ int AddLeadAndParentsLead(const std::string& path, KNRecipients& recipients)
         return AddUsers(result, {project.Lead}, recipients);
 
     // A project whose parent is missing still has a lead of its own.
-    const int parentResult = KEFetchProject(&parent, nullptr, nullptr, FetchRow);
+    const int parentResult = Fetch(KEFetchProject, parent);
     return AddUsers(parentResult == KEResult::NotFound ? KEResult::Ok : parentResult,
                     {project.Lead, parent.Lead}, recipients);
 }

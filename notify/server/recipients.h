@@ -11,6 +11,7 @@ class KSNotifyTrigger;
 /// User ids, each once however it is spelled.
 using KNRecipients = std::set<std::string, core::LessNoCase>;
 
-/// Adds the users whom the trigger concerns and returns a KEResult. A record that is gone concerns nobody.
+/// Adds the users whom the trigger concerns and returns a KEResult. A record that is gone concerns nobody;
+/// one that the server's user may not fetch gives NoRight.
 /// The user who made the change is not left out; each client decides that for itself.
 int FindRecipients(const KSNotifyTrigger& trigger, KNRecipients& recipients);

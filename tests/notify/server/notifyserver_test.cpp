@@ -110,6 +110,20 @@ TEST_P(Server, UnreadableRecordIsNotTakenForADeletedOne)
     EXPECT_EQ(database.Count("Notify_Trigger"), 1);
 }
 
+TEST_P(Server, HiddenRecordIsNotTakenForADeletedOne)
+{
+    database.AddUser("ann");
+    database.Execute("INSERT INTO Group_Security (GroupID) VALUES ('Barred')");
+    database.Execute("INSERT INTO Project_Security VALUES ('ann', '/Secret', 'Barred')");
+    database.Execute("INSERT INTO Project (Name, Lead) VALUES ('/Secret', 'bob')");
+    AddTrigger(NotifyType::Project, "/Secret");
+
+    KSLogonBlock logon(database.Name(), "ann", TestDatabase::Password, LogonFlag::KeepSession);
+    ASSERT_EQ(KELogon(&logon), KEResult::Ok);
+    server.RunPass();
+    EXPECT_EQ(database.Count("Notify_Trigger"), 1);
+}
+
 TEST_P(Server, NotifyInsertsAllOrNoneAndLeavesTheTrigger)
 {
     AddIncident(1, "ann", "zed");
