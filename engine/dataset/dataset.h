@@ -85,7 +85,7 @@ protected:
     virtual int OnProgress(std::size_t count);
 
 private:
-    class Exchanger;
+    class [[gnu::visibility("hidden")]] Exchanger;
 
     int CountProgress() { return OnProgress(++m_progress); }
 
