@@ -11,7 +11,7 @@ int KEInsertContact(KSContact* contact, KEFlags flags)
     return Write(KEContact, contact, Action::Insert, {}, flags, [&](KEDatabase& database) {
         if (!(flags & KEFlag::OwnRow))
             return;
-        AssignId(database, *contact, &KSContact::ContactID, KECounter::ContactId, flags);
+        AssignId(database, KEContact, *contact, &KSContact::ContactID, KECounter::ContactId, flags);
         InsertRow(database, KEContact, *contact);
     });
 }

@@ -35,13 +35,19 @@ void MarkChanged(KEDatabase& database, KSIncident& incident, KSTime now)
     SetUndoably(database, incident, &KSIncident::ChangeID, Engine().CurrentUser().UserID);
 }
 
+/// An imported incident keeps what it says of its past.
 void MarkStarted(KEDatabase& database, KSIncident& incident)
 {
     const KSTime now = database.Now();
-    SetUndoably(database, incident, &KSIncident::StartDate, now);
-    if (!incident.AssignID.empty())
+    const bool imported = incident.GetState() & RecordBit::Imported;
+    if (!imported || incident.StartDate == NullTime)
+        SetUndoably(database, incident, &KSIncident::StartDate, now);
+    if (!incident.AssignID.empty() && (!imported || incident.AssignDate == NullTime))
         SetUndoably(database, incident, &KSIncident::AssignDate, now);
-    MarkChanged(database, incident, now);
+    if (!imported || incident.ChangeDate == NullTime)
+        SetUndoably(database, incident, &KSIncident::ChangeDate, now);
+    if (!imported || incident.ChangeID.empty())
+        SetUndoably(database, incident, &KSIncident::ChangeID, Engine().CurrentUser().UserID);
 }
 
 void AppendHistory(KEDatabase& database, KSIncident& incident)
@@ -103,7 +109,7 @@ int KEInsertIncident(KSIncident* incident, KEFlags flags)
     return Write(KEIncident, incident, Action::Insert, {}, flags, [&](KEDatabase& database) {
         const bool restoring = flags & KEFlag::Restore;
         if (flags & KEFlag::OwnRow) {
-            AssignId(database, *incident, &KSIncident::IncidentID, KECounter::IncidentId, flags);
+            AssignId(database, KEIncident, *incident, &KSIncident::IncidentID, KECounter::IncidentId, flags);
             if (!restoring)
                 MarkStarted(database, *incident);
             InsertRow(database, KEIncident, *incident);

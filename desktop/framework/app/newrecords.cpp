@@ -70,17 +70,23 @@ KSProject& NewProject()
     KSProject* parent = DefaultProject();
 
     KSProject& project = MarkedNew(projects.AddNew());
-    project.SetState(KSProject::Part::Versions);
     project.SetName(ui::FromQt(name));
     if (parent)
         parent->AddChild(project);
     else
         project.SetParentPath({});
     project.Lead = App().Session().UserID();
-
-    KSVersion& version = MarkedNew(project.AddVersion(std::make_unique<KSVersion>()));
-    version.VersionName = settings.DefVersion.empty() ? FirstVersion : settings.DefVersion;
+    AddFirstVersion(project);
     return project;
+}
+
+void AddFirstVersion(KSProject& project, std::string_view name)
+{
+    if (name.empty())
+        name = App().Settings().DefVersion;
+    MarkedNew(project.AddVersion(std::make_unique<KSVersion>())).VersionName =
+        name.empty() ? FirstVersion : name;
+    project.SetState(KSProject::Part::Versions);
 }
 
 KSGroup& NewGroup()

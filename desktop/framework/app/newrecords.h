@@ -4,6 +4,8 @@
 
 #include "desktop/framework/app/entity.h"
 
+#include <string_view>
+
 class KSAccount;
 class KSContact;
 class KSGroup;
@@ -22,3 +24,6 @@ KSReport& NewReport();
 
 /// The one of these that makes the entity.
 KSRecord& NewRecord(KSEntity entity);
+
+/// Gives a new project the version without which it cannot be stored; without a name, the settings' one.
+void AddFirstVersion(KSProject& project, std::string_view name = {});

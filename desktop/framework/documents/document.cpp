@@ -10,6 +10,7 @@
 #include "desktop/framework/texts.h"
 #include "platform/core/scopeexit.h"
 #include "platform/ui/childwindow.h"
+#include "records/base/recordlist.h"
 
 KSDocument::KSDocument(KSEntity entity) : m_entity(entity)
 {
@@ -156,6 +157,14 @@ bool KSDocument::UpdateRecord()
 bool KSDocument::RefreshRecord()
 {
     return App().Refresh(*m_record);
+}
+
+bool KSDocument::ExportRecord()
+{
+    KSRecordList records;
+    if (m_record)
+        records.Add(*m_record);
+    return !records.IsEmpty() && App().ExportRecords(m_entity, records);
 }
 
 bool KSDocument::DeleteRecord()

@@ -48,7 +48,7 @@ public:
     virtual bool UpdateRecord();
     virtual bool RefreshRecord();
     virtual bool DeleteRecord();
-    virtual bool ExportRecord() { return false; }
+    virtual bool ExportRecord();
     virtual bool PrintRecord(bool preview);
     virtual bool SendRecord() { return false; }
 

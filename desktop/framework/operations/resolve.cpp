@@ -39,20 +39,30 @@ void TakeValues(KSRecord& cached, const KSRecord& read, const KSEntityDescriptio
 
 } // namespace
 
-bool KSResolveImported(const KSRecord& read, KSRecord*& existing)
+KSRecord* KSFindSameKey(const KSRecord& read)
+{
+    KSRecord* cached = HasKey(read) ? App().Cache().List(KSEntityOf(read)).Find(read) : nullptr;
+    return cached == &read ? nullptr : cached;
+}
+
+core::Answer KSOfferToReplace(KSRecord& cached, const KSRecord& read)
 {
     const KSEntityDescription& entity = KSDescribe(KSEntityOf(read));
-    const KSRef<KSRecord> cached = HasKey(read) ? App().Cache().List(entity.entity).Find(read) : nullptr;
-    existing = cached == &read ? nullptr : cached.Get();
-    if (!existing || !Differ(read, *existing))
-        return true;
+    const KSRef<KSRecord> living = &cached;
+    const std::string name = entity.nameInRefresh ? entity.nameInRefresh(read) : entity.name(read);
+    const core::Answer answer = App().Batch().Confirm(entity.texts.askReplace(name), KSPrompt::Any);
+    if (living && answer == core::Answer::Yes)
+        TakeValues(cached, read, entity);
+    return answer;
+}
 
-    const core::Answer answer =
-        App().Batch().Confirm(entity.texts.askReplace(entity.name(read)), KSPrompt::Any);
+bool KSResolveImported(const KSRecord& read, KSRecord*& existing)
+{
+    const KSRef<KSRecord> cached = KSFindSameKey(read);
+    const bool cancelled =
+        cached && Differ(read, *cached) && KSOfferToReplace(*cached, read) == core::Answer::Cancel;
     existing = cached;
-    if (existing && answer == core::Answer::Yes)
-        TakeValues(*existing, read, entity);
-    return answer != core::Answer::Cancel;
+    return !cancelled;
 }
 
 void KSSettleLoaded(KSRecord& record)

@@ -1,7 +1,15 @@
 // What becomes of a record that has been read from a file.
 #pragma once
 
+#include "platform/core/message.h"
+
 class KSRecord;
+
+/// The other cached record that has the key of `read`, or null.
+KSRecord* KSFindSameKey(const KSRecord& read);
+
+/// Asks whether the cached record is to take the values that were read, and at Yes gives them to it.
+core::Answer KSOfferToReplace(KSRecord& cached, const KSRecord& read);
 
 /// Sets `existing` to the other cached record that has the key of `read`, or to null. Where the two are not
 /// in the same state, the user is asked whether the cached one is to take the values that were read. False

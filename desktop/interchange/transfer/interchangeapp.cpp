@@ -1,0 +1,90 @@
+#include "desktop/interchange/transfer/interchangeapp.h"
+
+#include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/app/session.h"
+#include "desktop/framework/settings/settings.h"
+#include "desktop/interchange/transfer/datasetdialog.h"
+#include "desktop/interchange/transfer/datasets.h"
+#include "desktop/interchange/transfer/importlistwindow.h"
+#include "desktop/interchange/transfer/runs.h"
+#include "desktop/interchange/transfer/texts.h"
+#include "desktop/interchange/translator/translatesheet.h"
+#include "platform/ui/filedialogs.h"
+
+namespace {
+
+namespace Texts = TransferTexts;
+
+/// The cache holds only what has been asked for, and an import would take the rest for unknown.
+bool FetchRows(KSEntity entity)
+{
+    return !App().Session().IsLoggedOn() ||
+           App().FetchAll(entity, App().Cache().List(entity), {}, KSFetch::Rows);
+}
+
+bool FetchReferences(KSEntity entity)
+{
+    return (entity != KSEntity::Incident || FetchRows(KSEntity::Project)) &&
+           (entity != KSEntity::Project || FetchRows(KSEntity::Account));
+}
+
+} // namespace
+
+bool KSInterchangeApp::Import()
+{
+    return ChooseDataset(Texts::ImportDataset) && ImportDataset(m_options.Table);
+}
+
+bool KSInterchangeApp::Export()
+{
+    return ChooseDataset(Texts::ExportDataset) && ExportDataset(m_options.Table);
+}
+
+bool KSInterchangeApp::ChooseDataset(ui::Text caption)
+{
+    return KSDatasetChoiceDialog(caption, m_options).Run();
+}
+
+bool KSInterchangeApp::ImportDataset(KSDataTable table)
+{
+    const KSDatasetInfo& dataset = KSDatasetOf(table);
+    auto imported = std::make_unique<KSRecordList>();
+    if (!ImportRecords(dataset.entity, *imported))
+        return false;
+
+    const std::string& defined = Settings().ImportDefinition.Title;
+    const std::string& name = defined.empty() ? m_options.Name : defined;
+    const QString title = name.empty() ? QString(dataset.plural) : ui::ToQt(name);
+    CreateChildWindow(new KSImportListWindow(dataset.entity, title, std::move(imported)), {});
+    return true;
+}
+
+bool KSInterchangeApp::ExportDataset(KSDataTable table)
+{
+    const KSEntity entity = KSDatasetOf(table).entity;
+    return ExportRecords(entity, Cache().List(entity));
+}
+
+bool KSInterchangeApp::ImportRecords(KSEntity entity, KSRecordList& imported)
+{
+    const KSDatasetInfo& dataset = KSDatasetOf(entity);
+    const QString caption = Texts::Importing(dataset.plural);
+    m_options.Table = dataset.table;
+    if (!FetchReferences(entity) || !KSTranslatePSheet(caption, m_options, KSDirection::Import).Run())
+        return false;
+    const auto file = ui::AskFileToOpen(caption, Texts::ImportFiles);
+    return file && FetchRows(entity) && KSRunImport(*file, m_options, imported);
+}
+
+bool KSInterchangeApp::ExportRecords(KSEntity entity, const KSRecordList& records)
+{
+    if (entity == KSEntity::Report)
+        return false;
+    const KSDatasetInfo& dataset = KSDatasetOf(entity);
+    const QString caption = Texts::Exporting(dataset.plural);
+    m_options.Table = dataset.table;
+    if (!KSTranslatePSheet(caption, m_options, KSDirection::Export).Run())
+        return false;
+    const auto file = ui::AskFileToSave(caption, Texts::ExportFiles, {}, "dat");
+    return file && KSRunExport(*file, m_options, records);
+}

@@ -1,0 +1,61 @@
+#include "desktop/interchange/translator/recoverypage.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/layout.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+KSTranslateRecovery::KSTranslateRecovery(KSTranslateOptions& options)
+    : KSTranslatePage(options), m_rules(new QButtonGroup(this)), m_rejectFile(ui::LineEdit("rejectFile"))
+{
+    ui::Column{
+        RuleButton(KSRecovery::Reject, "reject", "&Reject with unknown parameters"),
+        RuleButton(KSRecovery::Fail, "fail", "&Fail with unknown parameters"),
+        RuleButton(KSRecovery::Default, "default", "&Default unknown parameters"),
+        ui::Form{
+            {"Re&ject File:", ui::Row{m_rejectFile, ui::Button("browse", "&Browse", [this] { Browse(); })}}},
+        ui::Stretch,
+    }
+        .AttachTo(this);
+}
+
+QWidget* KSTranslateRecovery::RuleButton(KSRecovery rule, const char* name, const QString& text)
+{
+    QRadioButton* button = ui::RadioButton(name, text);
+    m_rules->addButton(button, static_cast<int>(rule));
+    return button;
+}
+
+void KSTranslateRecovery::Load()
+{
+    if (std::exchange(m_proposes, false)) {
+        Options().Recovery = KSRecovery::Default;
+        Options().RejectFile = "Reject.txt";
+    }
+    // An exclusive group refuses to end up with no button checked.
+    m_rules->setExclusive(false);
+    for (QAbstractButton* button : m_rules->buttons())
+        button->setChecked(m_rules->id(button) == static_cast<int>(Options().Recovery));
+    m_rules->setExclusive(true);
+    m_rejectFile->setText(ui::ToQt(Options().RejectFile));
+}
+
+void KSTranslateRecovery::Store()
+{
+    // A template's rule may be one that has no button.
+    if (m_rules->checkedButton())
+        Options().Recovery = static_cast<KSRecovery>(m_rules->checkedId());
+    Options().RejectFile = ui::FromQt(m_rejectFile->text());
+}
+
+void KSTranslateRecovery::Browse()
+{
+    if (const auto file = ui::AskFileToOpen("Reject File", "All Files (*)"))
+        m_rejectFile->setText(ui::ToQt(file->native()));
+}

@@ -1,0 +1,23 @@
+// The translator's page on which the options are saved as a template, or taken from one.
+#pragma once
+
+#include "desktop/interchange/translator/translatepage.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+class KSTranslateTemplate : public KSTranslatePage {
+public:
+    KSTranslateTemplate(KSTranslateOptions& options, std::function<void()> onLoaded);
+
+    void Load() override;
+    void Store() override;
+
+private:
+    void Open();
+    void Save();
+
+    std::function<void()> m_onLoaded;
+    QLineEdit* m_name;
+    QPlainTextEdit* m_description;
+};

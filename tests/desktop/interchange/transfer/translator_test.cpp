@@ -1,0 +1,162 @@
+// The translator's pages.
+#include "tests/desktop/interchange/transfer/transfertest.h"
+
+#include "desktop/interchange/translator/translatesheet.h"
+
+#include <QPushButton>
+
+namespace {
+
+using testing::ElementsAre;
+
+class Translator : public TransferTest {
+protected:
+    void Translate(KSDataTable table, KSDirection direction, const Script& script)
+    {
+        options.Table = table;
+        ExpectDialog("translator", [&](QDialog& sheet) {
+            script(sheet);
+            Click(sheet, "ok");
+        });
+        EXPECT_TRUE(KSTranslatePSheet("Importing", options, direction).Run());
+    }
+
+    void OpenTemplate(QDialog& sheet, std::string_view bytes)
+    {
+        ASSERT_TRUE(core::WriteFile(templateFile, bytes));
+        Choose(sheet, "pages", "Template");
+        ExpectFileDialog(templateFile);
+        Click(sheet, "open");
+    }
+
+    KSTranslateOptions options;
+    std::filesystem::path templateFile = Scratch() / "mine.kst";
+};
+
+TEST_F(Translator, TheDataMapOrdersTheColumns)
+{
+    Translate(KSDataTable::Project, KSDirection::Export, [](QDialog& sheet) {
+        EXPECT_THAT(ItemsOf(sheet, "pages"), ElementsAre("Parameters", "Data Map", "Template"));
+        Choose(sheet, "pages", "Data Map");
+        EXPECT_FALSE(Find(sheet, "add").isEnabled() || Find(sheet, "remove").isEnabled());
+        Click(sheet, "addAll");
+        Click(sheet, "removeAll");
+        EXPECT_THAT(ItemsOf(sheet, "available"), ElementsAre("Name", "Description", "Lead", "AccountCode"));
+
+        DoubleClickRow(sheet, "available", 2);
+        SelectRows(sheet, "order", {0});
+        Click(sheet, "addAll");
+        EXPECT_THAT(ItemsOf(sheet, "order"), ElementsAre("Name", "Description", "AccountCode", "Lead"));
+        DoubleClickRow(sheet, "order", 1);
+    });
+    EXPECT_THAT(options.FieldOrder, ElementsAre(0, 3, 2));
+
+    Translate(KSDataTable::User, KSDirection::Import, [](QDialog&) {});
+    EXPECT_THAT(options.FieldOrder, ElementsAre(0, 1));
+    EXPECT_EQ(options.Recovery, KSRecovery::None);
+}
+
+TEST_F(Translator, DelimitersAreSingleDifferentCharacters)
+{
+    Translate(KSDataTable::Account, KSDirection::Export, [&](QDialog& sheet) {
+        Type(sheet, "nullText", "none");
+        Type(sheet, "textDelimiter", ",;");
+        ExpectMessage("must be different");
+        Click(sheet, "ok");
+        Type(sheet, "textDelimiter", "~~x");
+        Type(sheet, "fieldDelimiter", "");
+    });
+    EXPECT_EQ(options.NullText + options.QuoteChar + options.Separator, "none~,");
+}
+
+TEST_F(Translator, DefaultsReachTheImportedRecords)
+{
+    StoreUser("ann");
+    StoreAccount("ACME", "Acme");
+    ForgetRecords();
+    Import("Projects", "/Tools,nobody\n", [](QDialog& sheet) {
+        Map(sheet, {"Name", "Lead"});
+        Choose(sheet, "pages", "Recovery");
+        EXPECT_EQ(TextOf(sheet, "rejectFile"), "Reject.txt");
+        Screenshot(sheet, "recovery");
+        Choose(sheet, "pages", "Defaults");
+        Choose(sheet, "lead", "ann");
+        Choose(sheet, "account", "ACME");
+        Type(sheet, "version", "0.9");
+        Screenshot(sheet, "projectdefaults");
+    });
+    ASSERT_TRUE(StoreAll(KSEntity::Project));
+    EXPECT_EQ(database.Value("SELECT Name, Lead, AccountCode FROM Project"), "/Tools|ann|ACME");
+
+    ForgetRecords();
+    Import("Incidents", "Crash,Parked\n", [](QDialog& sheet) {
+        Map(sheet, {"Subject", "Status"});
+        Choose(sheet, "pages", "Defaults");
+        Choose(sheet, "project", "/Tools");
+        EXPECT_EQ(TextOf(sheet, "version"), "0.9");
+        Choose(sheet, "status", "Open");
+        Type(sheet, "date", "01/02/2003 04:05:06");
+        Screenshot(sheet, "incidentdefaults");
+    });
+    ASSERT_TRUE(StoreAll(KSEntity::Incident));
+    EXPECT_EQ(database.Value("SELECT ProjectName, VersionName, Status, AssignID, StartDate FROM Incident"),
+              "/Tools|0.9|Open|ann|2003-01-02 04:05:06");
+}
+
+TEST_F(Translator, ATemplateIsSavedAndOpenedAgain)
+{
+    Translate(KSDataTable::Contact, KSDirection::Import, [&](QDialog& sheet) {
+        Choose(sheet, "fieldDelimiter", "|");
+        Map(sheet, {"LastName", "<Ignore>", "<Ignore>"});
+        Choose(sheet, "pages", "Recovery");
+        Click(sheet, "fail");
+        Type(sheet, "rejectFile", "mine.txt");
+        Choose(sheet, "pages", "Defaults");
+        Choose(sheet, "contactType", ItemsOf(sheet, "contactType").back());
+        Screenshot(sheet, "contactdefaults");
+        Choose(sheet, "pages", "Template");
+        Type(sheet, "name", "Address book");
+        Screenshot(sheet, "template");
+        ExpectFileDialog(templateFile);
+        Click(sheet, "save");
+    });
+    const KSTranslateOptions saved = std::exchange(options, {});
+    const std::string bytes = core::ReadFile(templateFile).value();
+
+    Translate(KSDataTable::Contact, KSDirection::Import, [&](QDialog& sheet) {
+        OpenTemplate(sheet, bytes);
+        for (const std::string& page : ItemsOf(sheet, "pages"))
+            Choose(sheet, "pages", page);
+    });
+    EXPECT_EQ(options, saved);
+
+    options = {};
+    Translate(KSDataTable::Account, KSDirection::Import, [&](QDialog& sheet) {
+        ExpectMessage("Can not convert template of type Contacts to type Accounts");
+        OpenTemplate(sheet, bytes);
+        ExpectMessage("damaged");
+        OpenTemplate(sheet, bytes.substr(1));
+    });
+    EXPECT_EQ(options.Separator, ',');
+}
+
+TEST_F(Translator, ATemplateCanHaveMissingReferencesCreated)
+{
+    options.Name = "Old tracker";
+    options.Table = KSDataTable::Incident;
+    options.Recovery = KSRecovery::Create;
+    options.FieldOrder = {8, 3, 1, 2, 13};
+    Import("Incidents", "Crash,Parked,/New,1.0,bob\n", [&](QDialog& sheet) {
+        OpenTemplate(sheet, options.ToTemplate());
+        Choose(sheet, "pages", "Recovery");
+    });
+    EXPECT_EQ(ActiveWindow().windowTitle(), "Old tracker - (1 items found)");
+    EXPECT_TRUE(app.Cache().Configuration.GetParameters(ParameterKind::Status).FindByName("Parked"));
+
+    ASSERT_TRUE(StoreAll(KSEntity::User) && StoreAll(KSEntity::Project) && StoreAll(KSEntity::Incident));
+    EXPECT_EQ(database.Count("Users WHERE UserID = 'bob'"), 1);
+    EXPECT_EQ(database.Value("SELECT Name, Description FROM Project"), "/New|Import");
+    EXPECT_EQ(database.Value("SELECT ProjectName, Status FROM Incident"), "/New|Parked");
+}
+
+} // namespace
