@@ -9,11 +9,17 @@
 #include "desktop/interchange/transfer/runs.h"
 #include "desktop/interchange/transfer/texts.h"
 #include "desktop/interchange/translator/translatesheet.h"
+#include "platform/core/text.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/ui/messages.h"
+
+#include <algorithm>
 
 namespace {
 
 namespace Texts = TransferTexts;
+
+constexpr KSColumnIndex PasswordColumn = 1;
 
 /// The cache holds only what has been asked for, and an import would take the rest for unknown.
 bool FetchRows(KSEntity entity)
@@ -26,6 +32,19 @@ bool FetchReferences(KSEntity entity)
 {
     return (entity != KSEntity::Incident || FetchRows(KSEntity::Project)) &&
            (entity != KSEntity::Project || FetchRows(KSEntity::Account));
+}
+
+/// The cache holds every user's password, whoever is logged on.
+KSTranslateOptions WithoutSecrets(KSTranslateOptions options)
+{
+    const bool isAdministrator =
+        core::EqualNoCase(App().Session().UserID(), App().Cache().Configuration.AdministratorID);
+    if (options.Table != KSDataTable::User || isAdministrator ||
+        !std::ranges::count(options.FieldOrder, PasswordColumn))
+        return options;
+    std::ranges::replace(options.FieldOrder, PasswordColumn, IgnoredColumn);
+    ui::Inform(Texts::NoPasswords);
+    return options;
 }
 
 } // namespace
@@ -86,5 +105,5 @@ bool KSInterchangeApp::ExportRecords(KSEntity entity, const KSRecordList& record
     if (!KSTranslatePSheet(caption, m_options, KSDirection::Export).Run())
         return false;
     const auto file = ui::AskFileToSave(caption, Texts::ExportFiles, {}, "dat");
-    return file && KSRunExport(*file, m_options, records);
+    return file && KSRunExport(*file, WithoutSecrets(m_options), records);
 }

@@ -19,6 +19,9 @@ inline constexpr Text Writing = "Writing %1";
 inline constexpr Text ImportFiles = "Import Files (*.dat);;All Files (*)";
 inline constexpr Text ExportFiles = "Export Files (*.dat);;All Files (*)";
 
+inline constexpr Text NoPasswords =
+    "Only the administrator can export passwords. They are left empty in the file.";
+
 inline constexpr Text CannotRead = "The file %1 could not be read.";
 inline constexpr Text CannotWrite = "The file %1 could not be written.";
 

@@ -195,6 +195,19 @@ TEST_F(TransferTest, ReportsWhatWasSkippedAndWhatFailed)
     Run(Cmd::Import, "Accounts");
 }
 
+TEST_F(TransferTest, OnlyTheAdministratorExportsPasswords)
+{
+    StoreUser("ann");
+    ASSERT_TRUE(app.Logoff());
+    ExpectLogon("ann");
+    ASSERT_TRUE(app.Logon());
+    ExpectMessage("Only the administrator");
+    Run(Cmd::Export, "Users");
+    EXPECT_THAT(core::ReadFile(file).value(),
+                testing::AllOf(testing::HasSubstr("\"admin\",\"\"\r\n"),
+                               testing::Not(testing::HasSubstr(TestDatabase::Password))));
+}
+
 TEST_F(TransferTest, AListExportsItsSelectionOrEverything)
 {
     auto* window = new KSListWindow(new KSAccountNodeList, "Accounts", &app.Cache().Accounts);
