@@ -21,12 +21,19 @@ macro(_korvane_link target)
     endif()
 endmacro()
 
+# Everything that users run, with the libraries that it loads at run time, and no tests.
+add_custom_target(product)
+function(_korvane_ship target)
+    add_dependencies(product ${target})
+    install(TARGETS ${target})
+endfunction()
+
 # A shared library with a C++ interface.
 function(korvane_library name)
     _korvane_parse(${ARGN})
     add_library(${name} SHARED ${sources})
     _korvane_link(${name})
-    install(TARGETS ${name})
+    _korvane_ship(${name})
 endfunction()
 
 # Code that is linked into its users: the body of a program, test support.
@@ -49,7 +56,7 @@ function(korvane_flat_library name)
     target_link_libraries(${name} PRIVATE ${name}_objects)
     target_link_options(${name} PRIVATE LINKER:--version-script=${script} LINKER:-Bsymbolic-functions)
     set_target_properties(${name} PROPERTIES LINK_DEPENDS ${script})
-    install(TARGETS ${name})
+    _korvane_ship(${name})
 endfunction()
 
 # A program made of the folder's main.cpp.
@@ -57,7 +64,7 @@ function(korvane_program name)
     _korvane_parse(SOURCES main.cpp ${ARGN})
     add_executable(${name} ${sources})
     _korvane_link(${name})
-    install(TARGETS ${name})
+    _korvane_ship(${name})
 endfunction()
 
 # Files that programs read at run time from share/korvane/<folder>.

@@ -62,7 +62,7 @@ void KEEngine::Identify(const KSLogonInfo& info)
 
     const bool checkedByDatabase =
         m_database.Dialect().checksPassword && !(info.flags & LogonFlag::SystemAccount);
-    if (!checkedByDatabase && !user.CheckPassword(info.Password()))
+    if (checkedByDatabase ? user.IsLocked() : !user.CheckPassword(info.Password()))
         throw KEFailure{KEResult::WrongPassword};
     if ((info.flags & LogonFlag::Administrator) && !user.Administrator)
         throw KEFailure{KEResult::NotAdministrator};

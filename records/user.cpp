@@ -32,7 +32,7 @@ void KSUser::CopyFrom(const KSRecord& other)
 
 bool KSUser::CheckPassword(std::string_view text) const
 {
-    return core::EqualNoCase(Password, text);
+    return !IsLocked() && core::EqualNoCase(Password, text);
 }
 
 KSRights KSUser::RightsOn(KSGuarded entity, std::string_view projectPath) const

@@ -33,6 +33,10 @@ public:
     }
     int RemoveSecurity(KSSecurity& entry) { return m_security.Remove(entry); }
 
+    /// A locked user cannot log on until they are given a password.
+    void Lock() { Password = LockedPassword; }
+    bool IsLocked() const { return Password == LockedPassword; }
+
     /// Ignores case.
     bool CheckPassword(std::string_view text) const;
 
@@ -49,6 +53,8 @@ public:
     void CopyFrom(const KSRecord& other) override;
 
 private:
+    static constexpr std::string_view LockedPassword = "\x01";
+
     void WriteSubChunks(KSChunkStream& stream) override;
     void ReadSubChunk(KSChunkStream& stream, std::uint32_t tag) override;
 

@@ -18,4 +18,7 @@ inline constexpr Text Notifications = "Notifications";
 inline constexpr Text Projects = "Projects";
 inline constexpr Text Users = "Users";
 
+inline constexpr Text ReplacesAllData =
+    "Importing data into the Korvane data source will destroy all previous data\nDo you wish to continue?";
+
 } // namespace Texts

@@ -88,12 +88,16 @@ void KSDataSet::Relink()
     }
 }
 
-int KSDataSet::OnPhase(KSTag, KSDataSetPhase)
+int KSDataSet::OnPhase(KSTag entity, KSDataSetPhase phase)
 {
+    if (Observer)
+        Observer->ShowPhase(entity, phase);
     return 0;
 }
 
-int KSDataSet::OnProgress(std::size_t)
+int KSDataSet::OnProgress(std::size_t count)
 {
+    if (Observer)
+        Observer->ShowProgress(count);
     return 0;
 }

@@ -20,6 +20,17 @@ inline constexpr int Damaged = KSResult::Damaged;
 
 enum class KSDataSetPhase { Inserting = 1, Deleting, Fetching, Reading, Writing };
 
+/// Something that shows how far a data set's work has come.
+class KSDataSetObserver {
+public:
+    virtual ~KSDataSetObserver() = default;
+
+    /// From whoever starts the work: the count at which it will be done.
+    virtual void Begin(std::size_t total) = 0;
+    virtual void ShowPhase(KSTag entity, KSDataSetPhase phase) = 0;
+    virtual void ShowProgress(std::size_t count) = 0;
+};
+
 /// It owns all its records. Operations return 0, a KEResult, a DataSetResult or the answer of a hook.
 class KSDataSet {
 public:
@@ -40,7 +51,8 @@ public:
     KSProjectList Projects;
     KSGroupList Groups;
     KSUserList Users;
-    std::uint32_t Options; ///< DataSetOption bits.
+    std::uint32_t Options;                 ///< DataSetOption bits.
+    KSDataSetObserver* Observer = nullptr; ///< Hears of phases and progress, unless the hooks are overridden.
 
     void Clear();
 

@@ -153,17 +153,24 @@ void KSSettings::CreateDefaultSection()
     defaults.WriteDatasource(DefaultDatasource);
 }
 
-void KSSettings::ReadDatasource(const std::string& name)
+void KSSettings::ReadValues(const std::string& name)
 {
-    const std::string section = SectionOrDefault(name);
-    const ui::Profile profile(section);
+    const ui::Profile profile(SectionOrDefault(name));
     ForEachKey(
-        *this, [&](std::string_view key, auto& value) { Read(profile, key, value); },
-        [&](std::string_view key, std::string& password) { password = ReadServicePassword(section, key); });
+        *this, [&](std::string_view key, auto& value) { Read(profile, key, value); }, [](auto&&...) {});
     if (DefProject.empty())
         DefProject = StandardProject;
     if (NotifyInterval < 1)
         NotifyInterval = StandardNotifyInterval;
+}
+
+void KSSettings::ReadDatasource(const std::string& name)
+{
+    ReadValues(name);
+    const std::string section = SectionOrDefault(name);
+    ForEachKey(
+        *this, [](auto&&...) {},
+        [&](std::string_view key, std::string& password) { password = ReadServicePassword(section, key); });
 
     ScanTemplates(name);
     ReadWindowStatesOf(section);

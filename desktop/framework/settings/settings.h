@@ -63,6 +63,9 @@ public:
     void ReadDatasource(const std::string& name);
     void WriteDatasource(const std::string& name) const;
 
+    /// Only the plain values, from the default section if need be. It writes nothing and opens no keyring.
+    void ReadValues(const std::string& name);
+
     void ReadWindowStates(const std::string& name);
     void WriteWindowStates(const std::string& name) const;
 

@@ -1,0 +1,313 @@
+#include "engine/kordata.h"
+#include "platform/core/files.h"
+#include "platform/ui/profile.h"
+#include "records/logoninfo.h"
+#include "records/records.h"
+#include "tests/support/database/databasetest.h"
+#include "tests/support/framework/apptest.h"
+#include "tests/support/sourceserver.h"
+#include "wizard/wizardapp.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using ui::Answer;
+
+namespace {
+
+class Wizard : public DatabaseWindowTest, public testing::WithParamInterface<DatabaseKind> {
+protected:
+    Wizard() : DatabaseWindowTest(GetParam()) {}
+
+    void Start(const char* choice)
+    {
+        sheet = &app.emplace().Sheet();
+        ShowWindow(*sheet);
+        Click(*sheet, choice);
+    }
+
+    void Next()
+    {
+        Screenshot(*sheet, "wizard" + std::to_string(++pictures));
+        Click(*sheet, "next");
+    }
+
+    /// A utility named Tool that has the database components only, up to its last page.
+    void StartUtility()
+    {
+        Start("architecture");
+        Type(*sheet, "projectName", "To/ol'");
+        Next();
+        SelectRows(*sheet, "options", {3});
+        Next();
+        Next();
+        for (const KWComponent& component : GuiComponents)
+            SetChecked(*sheet, component.project, false);
+    }
+
+    void Finish(const std::function<void(QDialog&)>& inTree)
+    {
+        ExpectDialog("newProjectDialog", inTree);
+        Screenshot(*sheet, "wizardlast");
+        Click(*sheet, "finish");
+        VerifyExpectations();
+    }
+
+    void Generate(QDialog& tree)
+    {
+        ExpectLogon();
+        ExpectMessage("Congratulations!");
+        Click(tree, "ok");
+    }
+
+    static void Select(QDialog& tree, const std::string& name)
+    {
+        const auto items = ItemsOf(tree, "projects");
+        Focus(tree, "projects");
+        SelectRows(tree, "projects", {static_cast<int>(std::ranges::find(items, name) - items.begin())});
+    }
+
+    static void Rename(QDialog& tree, const std::string& name, const char* newName)
+    {
+        Select(tree, name);
+        Press("F2");
+        QTest::keyClicks(Find(tree, "projects").findChild<QLineEdit*>(), newName);
+        Press("Return");
+        Settle();
+    }
+
+    int LogonResult(const std::string& user, const std::string& password)
+    {
+        if (user != TestDatabase::Administrator)
+            database.AllowConnection(user, password);
+        KSLogonBlock logon(database.Name(), user, password, LogonFlag::Quiet);
+        const int result = KELogon(&logon);
+        KELogoff();
+        return result;
+    }
+
+    std::optional<KWWizardApp> app;
+    KWWizardSheet* sheet = nullptr;
+    int pictures = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Wizard, BothDatabases(), DatabaseName);
+
+} // namespace
+
+TEST_P(Wizard, ThreeTiersAreStoredAsTheTreeWasLeft)
+{
+    ui::Profile defaults("Datasource.Default");
+    defaults.Set("DefStatus", "Open");
+    ASSERT_TRUE(defaults.Save());
+
+    Start("architecture");
+    Type(*sheet, "projectName", "Shop");
+    Next();
+    SelectRows(*sheet, "options", {1});
+    Next();
+    EXPECT_EQ(sheet->windowTitle(), "Korvane Project Wizard - Step 3 of 6");
+    Type(*sheet, "client", "Till");
+    Click(*sheet, "back");
+    Next();
+    EXPECT_EQ(TextOf(*sheet, "client"), "Till");
+    Next();
+    Next();
+    Next();
+    for (const KWComponent& component : SupportComponents)
+        SetChecked(*sheet, component.project, component.project == std::string("Manual"));
+
+    Finish([this](QDialog& tree) {
+        Rename(tree, "Document", "Receipt");
+        ExpectMessage("a name of its own");
+        Rename(tree, "Menus", "dialogs");
+        Select(tree, "Server");
+        Screenshot(tree, "wizardtree");
+        Press("Del");
+        Generate(tree);
+    });
+
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_THAT(database.Rows("SELECT Name FROM Project WHERE Lead = 'admin'"),
+                UnorderedElementsAre("/Shop", "/Shop/Rules", "/Shop/Till", "/Shop/Till/Windows",
+                                     "/Shop/Till/Menus", "/Shop/Till/Dialogs", "/Shop/Till/Resources",
+                                     "/Shop/Till/Receipt", "/Shop/Till/Receipt/View", "/Shop/Manual"));
+    EXPECT_EQ(database.Count("Project_Versions WHERE VersionName = 'v1.0'"), 10);
+    EXPECT_THAT(database.Rows("SELECT FirstName, LastName FROM Contact"), ElementsAre("Customer|Support"));
+    EXPECT_EQ(database.Count("Incident WHERE Status = 'Open' AND AssignID = 'admin'"), 6);
+    EXPECT_EQ(database.Count("Notify_Trigger"), 0);
+}
+
+TEST_P(Wizard, ACancelOrAFailureChangesNothingAndASecondTryAddsNothingTwice)
+{
+    database.Execute(
+        "INSERT INTO Project (Name, Description) VALUES ('/tool', 'old'), ('/Tool/Schema', 'old')");
+    const auto before = database.Contents();
+    const auto answer = [this](Answer root, Answer schema) {
+        ExpectLogon();
+        ExpectMessage("'/tool' already exists", root);
+        ExpectMessage("'/Tool/Schema' already exists", schema);
+    };
+
+    StartUtility();
+    Finish([&](QDialog& tree) {
+        answer(Answer::Yes, Answer::Cancel);
+        Click(tree, "ok");
+        EXPECT_EQ(database.Contents(), before);
+
+        // The incidents are the last to be written.
+        database.Execute("ALTER TABLE Incident_History RENAME TO Aside");
+        answer(Answer::No, Answer::No);
+        ExpectMessage("");
+        ExpectMessage("An error has occured");
+        Click(tree, "ok");
+        database.Execute("ALTER TABLE Aside RENAME TO Incident_History");
+        EXPECT_EQ(database.Contents(), before);
+
+        answer(Answer::Yes, Answer::No);
+        ExpectMessage("Congratulations!");
+        Click(tree, "ok");
+    });
+    EXPECT_THAT(database.Rows("SELECT Name FROM Project WHERE Description = 'old'"),
+                ElementsAre("/Tool/Schema"));
+    EXPECT_EQ(std::tuple(database.Count("Project"), database.Count("Contact"), database.Count("Incident")),
+              std::tuple(6, 1, 6));
+}
+
+TEST_P(Wizard, ReplacingAProjectTakesTheRightToDeleteIt)
+{
+    database.AddUser("ann");
+    database.Execute("INSERT INTO Project (Name) VALUES ('/Tool')");
+    database.Execute("INSERT INTO Group_Security (GroupID) VALUES ('Nothing')");
+    database.Execute(
+        "INSERT INTO Project_Security (UserID, ProjectName, GroupID) VALUES ('ann', '/Tool', 'Nothing')");
+    const auto before = database.Contents();
+
+    StartUtility();
+    Finish([this](QDialog& tree) {
+        ExpectLogon("ann");
+        ExpectMessage("Permission denied");
+        ExpectMessage("An error has occured");
+        Click(tree, "ok");
+        Click(tree, "cancel");
+    });
+    EXPECT_EQ(database.Contents(), before);
+}
+
+TEST_P(Wizard, TheExampleReplacesEverythingButTheAdministratorAndOnlyAfterAYes)
+{
+    database.AddUser("ann");
+    const auto before = database.Contents();
+    const int reports = database.Count("Report");
+
+    Start("example");
+    EXPECT_FALSE(Find(*sheet, "projectName").isEnabled());
+    Next();
+    ExpectMessage("administrator privileges", Answer::Yes);
+    Finish([&](QDialog& tree) {
+        ExpectLogon();
+        ExpectMessage("destroy all previous data", Answer::No);
+        Click(tree, "ok");
+        EXPECT_EQ(database.Contents(), before);
+
+        Rename(tree, "Tallybook", "Books");
+        Select(tree, "Installer");
+        Press("Del");
+        ExpectMessage("destroy all previous data", Answer::Yes);
+        Generate(tree);
+    });
+
+    EXPECT_EQ(database.Value("SELECT AdministratorID FROM Defaults"), TestDatabase::Administrator);
+    EXPECT_EQ(LogonResult(TestDatabase::Administrator, TestDatabase::Password), KEResult::Ok);
+    EXPECT_EQ(LogonResult("mara", "\x01"), KEResult::WrongPassword);
+    EXPECT_EQ(database.Count("Users WHERE UserID = 'ann'"), 0);
+    EXPECT_EQ(database.Count("Report"), reports);
+    EXPECT_EQ(database.Count("Incident"), 19);
+    EXPECT_EQ(database.Count("Incident_History WHERE IncidentID = 1 AND ProjectName = '/Books/Invoicing'"),
+              4);
+    EXPECT_EQ(database.Count("Project_Security WHERE ProjectName = '/Books'"), 4);
+    EXPECT_EQ(database.Value("SELECT NextIncidentID FROM Defaults"), "22");
+}
+
+TEST_P(Wizard, ARepositorysFoldersTagsAndUsersAreMirrored)
+{
+    const SourceServer server;
+    server.Commit({{"src/ui/window.cpp", "1"}, {"O'Neil/notes.txt", "1"}});
+    server.Git({"tag", "v1.0"});
+    server.Git({"tag", "beta"});
+
+    Start("sourceControl");
+    Next();
+    Next();
+    Type(*sheet, "directory", server.Directory());
+    Type(*sheet, "sourceUser", "alice");
+    ExpectMessage("");
+    Click(*sheet, "finish");
+
+    Type(*sheet, "sourcePassword", SourceServer::AlicePassword);
+    SetChecked(*sheet, "importUsers", true);
+    ExpectMessage("administrator privileges", Answer::Yes);
+    Finish([this](QDialog& tree) { Generate(tree); });
+
+    EXPECT_THAT(database.Rows("SELECT Name FROM Project"),
+                UnorderedElementsAre("/New Project", "/New Project/ONeil", "/New Project/src",
+                                     "/New Project/src/ui"));
+    EXPECT_THAT(database.Rows("SELECT VersionName FROM Project_Versions WHERE ProjectName = '/New Project'"),
+                UnorderedElementsAre("v1.0", "beta"));
+    EXPECT_EQ(database.Count("Users"), 3);
+    EXPECT_NE(LogonResult("bob", ""), KEResult::Ok);
+}
+
+using WizardPages = WindowTest;
+
+TEST_F(WizardPages, RefuseWhatCannotBeBuilt)
+{
+    ui::Profile templates("Templates");
+    templates.Set("TemplateDirectory", Scratch().Path().native());
+    templates.Set("Template#0", "Missing;gone.dmp");
+    ASSERT_TRUE(templates.Save());
+    KWWizardApp app;
+    QDialog& sheet = app.Sheet();
+    ShowWindow(sheet);
+
+    Click(sheet, "architecture");
+    Type(sheet, "projectName", "/");
+    ExpectMessage("enter a name");
+    Click(sheet, "next");
+
+    Click(sheet, "example");
+    Click(sheet, "next");
+    EXPECT_THAT(ItemsOf(sheet, "options"), ElementsAre("Missing", "Larkspur Software"));
+    ExpectMessage("administrator privileges", Answer::Yes);
+    ExpectMessage("gone.dmp' cannot be read");
+    Click(sheet, "finish");
+
+    Find<QListWidget>(sheet, "options").clearSelection();
+    Click(sheet, "finish");
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST(WizardModel, AClassFileGivesAProjectForEachClass)
+{
+    const TemporaryDirectory directory;
+    KWWizardModel model;
+    model.Kind = KWModelKind::ClassFile;
+    model.ClassFile = directory / "classes.ini";
+    EXPECT_NE(model.Build(), KSResult::Ok);
+
+    ASSERT_TRUE(core::WriteFile(model.ClassFile,
+                                "[General Info]\r\nClassCount=3\r\nClass1=Cart\r\nClass3=Till\r\n"
+                                "Class4=Beyond\r\n[CLS:Cart]\r\nHeaderFile=cart.h\r\n"
+                                "ImplementationFile=cart.cpp\r\n"));
+    ASSERT_EQ(model.Build(), KSResult::Ok);
+    EXPECT_EQ(model.Skeleton().Projects.GetCount(), 3U);
+    EXPECT_EQ(model.Skeleton().Projects.FindByName("/New Project/Cart")->Description,
+              "Header File = cart.h\nImplementation File = cart.cpp");
+}

@@ -1,0 +1,58 @@
+#include "wizard/pages/sourcecontrolpage.h"
+
+#include "desktop/errors/errordisplay.h"
+#include "platform/ui/controls.h"
+#include "services/sourcecontrol/sourcecontrol.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+KWSourceControlPage::KWSourceControlPage(KWWizardModel& model)
+    : KWWizardPage("sourceControlPage", model),
+      m_directory(ui::LineEdit("directory")),
+      m_user(ui::LineEdit("sourceUser")),
+      m_password(ui::PasswordEdit("sourcePassword")),
+      m_importUsers(ui::CheckBox("importUsers", "&Import user list"))
+{
+    SetContent(
+        "Source Control",
+        "The repository's folders become projects and its tags become versions. The server directory is "
+        "the one that holds SRCSAFE.INI.",
+        ui::Form{
+            {"&Directory:", ui::Row{m_directory, ui::Button("locate", "&Locate...", [this] { Locate(); })}},
+            {"&UserID:", m_user},
+            {"&Password:", m_password},
+            {ui::Stretch, m_importUsers},
+        });
+    m_directory->setText(ui::ToQt(model.SourceDirectory));
+    m_user->setText(ui::ToQt(model.SourceUserID));
+    m_password->setText(ui::ToQt(model.SourcePassword));
+    m_importUsers->setChecked(model.ImportUsers);
+}
+
+void KWSourceControlPage::Save()
+{
+    m_model.SourceDirectory = ui::FromQt(m_directory->text());
+    m_model.SourceUserID = ui::FromQt(m_user->text());
+    m_model.SourcePassword = ui::FromQt(m_password->text());
+    m_model.ImportUsers = m_importUsers->isChecked();
+}
+
+bool KWSourceControlPage::Accept()
+{
+    const auto refuseAt = [](QWidget* control) {
+        control->setFocus();
+        return false;
+    };
+    if (m_model.ImportUsers && !ConfirmAddingUsers())
+        return refuseAt(m_importUsers);
+    if (!DisplayErrorMessage(KVSetServer(m_model.SourceDirectory.c_str())))
+        return refuseAt(m_directory);
+
+    KSLogonBlock logon({}, m_model.SourceUserID, m_model.SourcePassword);
+    logon.ownerWindow = window();
+    return DisplayErrorMessage(KVLogon(&logon)) || refuseAt(m_user);
+}
+
+void KWSourceControlPage::Locate() {}
