@@ -24,6 +24,7 @@ class KSSettings;
 class KSUpdateHint;
 class KSUpdateListener;
 class QWidget;
+enum class KSQueryKind : std::int32_t;
 enum class KSUpdate;
 enum class KSWindowOwner;
 
@@ -88,8 +89,10 @@ public:
     /// Writes the records to a data file that the user names.
     virtual bool ExportRecords(KSEntity /*entity*/, const KSRecordList& /*records*/) { return false; }
 
-    /// Runs the query builder over a window; false for Cancel. Set by a program that has the builder.
-    std::function<bool(KSQuery& query, QWidget* parent)> QueryBuilder;
+    /// Runs the query builder over a window, for one kind of record or with KSQueryKind::None for any. Gives
+    /// the query that it ends on, which is then among the saved ones, or null for Cancel. Set by a program
+    /// that has the builder.
+    std::function<std::shared_ptr<KSQuery>(KSQueryKind fixedKind, QWidget* parent)> QueryBuilder;
 
     // Printing. The result is false for a failure, which has been shown, and for Cancel.
 

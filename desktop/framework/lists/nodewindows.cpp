@@ -70,6 +70,12 @@ KSListWindow::KSListWindow(KSNodeList* list, const QString& title, const KSRecor
 
 KSListWindow::~KSListWindow() = default;
 
+void KSListWindow::SetTitle(const QString& title)
+{
+    m_title = title;
+    UpdateCaption();
+}
+
 void KSListWindow::SetRecordList(std::unique_ptr<KSRecordList> records)
 {
     m_list.SetRecordList(records.get());

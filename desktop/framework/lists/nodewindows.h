@@ -44,6 +44,7 @@ public:
 
     /// The caption without the count.
     const QString& Title() const { return m_title; }
+    void SetTitle(const QString& title);
 
     /// Shows a list of the window's own, such as a query's result.
     void SetRecordList(std::unique_ptr<KSRecordList> records);

@@ -1,7 +1,6 @@
 #include "desktop/framework/reports/resultsetbox.h"
 
 #include "desktop/framework/app/app.h"
-#include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -31,10 +30,7 @@ KSResultSetBox::KSResultSetBox(const QString& title, KSQueryKind kind, bool hasS
         .AttachTo(this);
 
     m_query->setAccessibleName("Query");
-    for (const KSQueryPtr& query : App().Settings().Templates) {
-        if (query->Kind == kind)
-            AddQuery(query);
-    }
+    ListQueries();
     m_selected->setEnabled(hasSelection);
     connect(m_byQuery, &QRadioButton::toggled, this, &KSResultSetBox::EnableQueryControls);
     SetChoice(KSResultSet::All, nullptr);
@@ -64,24 +60,24 @@ KSQueryPtr KSResultSetBox::Query() const
     return Choice() == KSResultSet::Query && index >= 0 ? m_queries[index] : nullptr;
 }
 
-void KSResultSetBox::AddQuery(const KSQueryPtr& query)
+void KSResultSetBox::ListQueries()
 {
-    const auto place = std::ranges::upper_bound(m_queries, query->Title, core::LessNoCase(), &KSQuery::Title);
-    const int index = static_cast<int>(place - m_queries.begin());
-    m_queries.insert(place, query);
-    m_query->insertItem(index, ui::ToQt(query->Title));
-    m_query->setCurrentIndex(index);
+    m_queries.clear();
+    std::ranges::copy_if(App().Settings().Templates, std::back_inserter(m_queries),
+                         [this](const KSQueryPtr& query) { return query->Kind == m_kind; });
+    std::ranges::stable_sort(m_queries, core::LessNoCase(), &KSQuery::Title);
+    m_query->clear();
+    for (const KSQueryPtr& query : m_queries)
+        m_query->addItem(ui::ToQt(query->Title));
 }
 
 void KSResultSetBox::BuildQuery()
 {
-    const auto query = std::make_shared<KSQuery>("", m_kind);
-    if (!App().QueryBuilder(*query, window()))
-        return;
-    query->Kind = m_kind;
-    AddQuery(query);
-    App().Settings().Templates.Add(query);
-    App().BroadcastUpdate(nullptr, KSUpdate::QueriesChanged, nullptr);
+    const KSQueryPtr before = Query();
+    const KSQueryPtr built = App().QueryBuilder(m_kind, window());
+    // Even a cancelled builder may have saved a query.
+    ListQueries();
+    SetChoice(KSResultSet::Query, built ? built : before);
 }
 
 void KSResultSetBox::EnableQueryControls()

@@ -25,7 +25,7 @@ public:
     KSQueryPtr Query() const;
 
 private:
-    void AddQuery(const KSQueryPtr& query);
+    void ListQueries();
     void BuildQuery();
     void EnableQueryControls();
 

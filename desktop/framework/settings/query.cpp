@@ -5,6 +5,31 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr struct Counterparts {
+    KSQueryKind kind;
+    KSEntity entity;
+} Kinds[] = {
+    {KSQueryKind::Accounts, KSEntity::Account},   {KSQueryKind::Contacts, KSEntity::Contact},
+    {KSQueryKind::Incidents, KSEntity::Incident}, {KSQueryKind::Projects, KSEntity::Project},
+    {KSQueryKind::Groups, KSEntity::Group},       {KSQueryKind::Users, KSEntity::User},
+};
+
+} // namespace
+
+KSQueryKind KSQueryKindOf(KSEntity entity)
+{
+    const auto* found = std::ranges::find(Kinds, entity, &Counterparts::entity);
+    return found != std::end(Kinds) ? found->kind : KSQueryKind::None;
+}
+
+KSEntity KSEntityOf(KSQueryKind kind)
+{
+    const auto* found = std::ranges::find(Kinds, kind, &Counterparts::kind);
+    return found != std::end(Kinds) ? found->entity : KSEntity::Any;
+}
+
 void KSQuery::Serialize(core::Archive& archive)
 {
     auto kind = static_cast<std::int32_t>(Kind);

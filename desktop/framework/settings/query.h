@@ -1,6 +1,8 @@
 // Saved queries: a titled condition for one kind of record, and the file that holds one.
 #pragma once
 
+#include "desktop/framework/app/entity.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +26,10 @@ enum class KSQueryKind : std::int32_t {
     Users = 7,
     Reports = 8,
 };
+
+/// None and Any where there is no counterpart.
+KSQueryKind KSQueryKindOf(KSEntity entity);
+KSEntity KSEntityOf(KSQueryKind kind);
 
 class KSQuery {
 public:

@@ -148,10 +148,13 @@ TEST_F(Printing, AGraphByQueryNeedsAQueryAndRealDates)
 {
     app.Settings().Templates.Add(std::make_shared<KSQuery>("Customers", KSQueryKind::Contacts));
     int builds = 0;
-    app.QueryBuilder = [&](KSQuery& query, QWidget*) {
-        query.Title = "Unfinished";
-        query.Where = "WHERE Incident.Status <> \"Closed\"";
-        return ++builds > 1;
+    app.QueryBuilder = [&](KSQueryKind kind, QWidget*) -> KSQueryPtr {
+        if (++builds == 1)
+            return nullptr;
+        const auto query = std::make_shared<KSQuery>("Unfinished", kind);
+        query->Where = "WHERE Incident.Status <> \"Closed\"";
+        app.Settings().Templates.Add(query);
+        return query;
     };
     const std::string text = PrintGraph([&](QDialog& dialog) {
         Click(dialog, "queryDocuments");
