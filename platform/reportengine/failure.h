@@ -1,7 +1,7 @@
 // How a failure travels inside the report engine.
 #pragma once
 
-#include "platform/reportengine/reportengine.h"
+#include "services/reports/engineinterface.h"
 
 #include <stdexcept>
 #include <string>

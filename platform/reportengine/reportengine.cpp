@@ -1,4 +1,4 @@
-#include "platform/reportengine/reportengine.h"
+#include "services/reports/engineinterface.h"
 
 #include "engine/odbc/error.h"
 #include "platform/core/text.h"

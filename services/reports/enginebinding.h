@@ -1,7 +1,7 @@
 // The entry points of the report engine, which is loaded at run time.
 #pragma once
 
-#include "platform/reportengine/reportengine.h"
+#include "services/reports/engineinterface.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // What a graph's definition means to the report engine.
 #pragma once
 
-#include "platform/reportengine/reportengine.h"
+#include "services/reports/engineinterface.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/reportengine/layout/pagewriter.h"
-#include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/source/reportfile.h"
+#include "services/reports/engineinterface.h"
 
 namespace reportengine {
 

@@ -1,8 +1,8 @@
 // The numbers behind a graph: how many rows fall into each period, for each series.
 #pragma once
 
-#include "platform/reportengine/reportengine.h"
 #include "platform/reportengine/source/reportfile.h"
+#include "services/reports/engineinterface.h"
 
 #include <QStringList>
 
