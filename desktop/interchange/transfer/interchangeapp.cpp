@@ -3,6 +3,7 @@
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/app/session.h"
 #include "desktop/framework/settings/settings.h"
+#include "desktop/interchange/query/querycommands.h"
 #include "desktop/interchange/transfer/datasetdialog.h"
 #include "desktop/interchange/transfer/datasets.h"
 #include "desktop/interchange/transfer/importlistwindow.h"
@@ -48,6 +49,11 @@ KSTranslateOptions WithoutSecrets(KSTranslateOptions options)
 }
 
 } // namespace
+
+KSInterchangeApp::KSInterchangeApp(KSWindowOwner program) : KSApp(program)
+{
+    QueryBuilder = KSRunQueryBuilder;
+}
 
 bool KSInterchangeApp::Import()
 {

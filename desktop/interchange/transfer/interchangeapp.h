@@ -1,4 +1,4 @@
-// The application object with its Import and Export commands. Both desktop programs derive from it.
+// The application object with the query builder, Import and Export. Both desktop programs derive from it.
 #pragma once
 
 #include "desktop/framework/app/app.h"
@@ -6,7 +6,7 @@
 
 class KSInterchangeApp : public KSApp {
 public:
-    using KSApp::KSApp;
+    explicit KSInterchangeApp(KSWindowOwner program);
 
     /// The commands: they ask for a data set, then import or export it.
     bool Import() override;
