@@ -25,12 +25,18 @@ QLineEdit* PasswordEdit(const char* name)
 QLineEdit* ReadOnlyEdit(const char* name)
 {
     QLineEdit* edit = LineEdit(name);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    QPalette palette;
-    palette.setBrush(QPalette::Base, palette.window());
-    edit->setPalette(palette);
+    SetReadOnly(*edit, true);
     return edit;
+}
+
+void SetReadOnly(QLineEdit& edit, bool readOnly)
+{
+    edit.setReadOnly(readOnly);
+    edit.setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+    QPalette palette;
+    if (readOnly)
+        palette.setBrush(QPalette::Base, palette.window());
+    edit.setPalette(palette);
 }
 
 QPlainTextEdit* TextEdit(const char* name)

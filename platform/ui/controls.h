@@ -34,6 +34,9 @@ QLineEdit* PasswordEdit(const char* name);
 /// Shows a value that can be selected and copied, but not changed.
 QLineEdit* ReadOnlyEdit(const char* name);
 
+/// For an edit that is read-only at times; it then looks like a ReadOnlyEdit.
+void SetReadOnly(QLineEdit& edit, bool readOnly);
+
 /// Several lines; Tab leaves it.
 QPlainTextEdit* TextEdit(const char* name);
 

@@ -2,6 +2,16 @@
 
 #include "desktop/framework/nodes/nodefactory.h"
 #include "platform/ui/childwindow.h"
+#include "platform/ui/controls.h"
+
+#include <QLineEdit>
+
+QLineEdit* KMManageView::BoundEdit(const char* objectName, const KSField& field, ui::Text fieldName)
+{
+    QLineEdit* edit = ui::LineEdit(objectName);
+    Bind(edit, field, fieldName);
+    return edit;
+}
 
 Qt::DropAction KMManageView::CanDrop(const QMimeData& data) const
 {

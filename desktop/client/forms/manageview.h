@@ -8,6 +8,7 @@ class KSAccount;
 class KSContact;
 class KSIncident;
 class KSProject;
+class QLineEdit;
 
 /// A record that is dropped anywhere on the view is linked to the view's record, as that record's node has
 /// it. A page that should take the keyboard when it is shown names the control with setFocusProxy.
@@ -21,6 +22,9 @@ public:
     KMDocument& GetDocument() const { return static_cast<KMDocument&>(KSFormView::GetDocument()); }
 
 protected:
+    /// A new edit of that object name, bound to the field.
+    QLineEdit* BoundEdit(const char* objectName, const KSField& field, ui::Text fieldName);
+
     Qt::DropAction CanDrop(const QMimeData& data) const override;
     bool DropData(const QMimeData& data) override;
 };

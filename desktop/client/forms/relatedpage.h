@@ -1,10 +1,9 @@
 // A page that lists the records related to the window's record.
 #pragma once
 
-#include "desktop/client/forms/manageview.h"
+#include "desktop/client/forms/buttonpage.h"
 
 class KSNodeList;
-class QPushButton;
 
 /// One set of related records, and the commands that act on it.
 struct KMRelatedSet {
@@ -22,7 +21,7 @@ struct KMRelatedSet {
 };
 
 /// The list, named "related", beside the buttons "attach", "detach" and "launch".
-class KMRelatedPage : public KMManageView {
+class KMRelatedPage : public KMButtonPage {
 public:
     /// Takes the list over.
     KMRelatedPage(KMDocument& document, KSNodeList* list, KMRelatedSet set);
@@ -33,18 +32,11 @@ public:
 protected:
     KSNodeList& List() const { return m_list; }
 
-    /// A button under the others, which runs the page's or the document's command and is enabled with it.
-    QPushButton* AddButton(const char* name, const QString& text, const ui::Command& command);
-
     void Load(KSRecord& record, KSUpdate code) override;
 
 private:
-    const ui::CommandHandler* HandlerOf(const ui::Command& command) const;
-    void EnableButtons();
     void Detach();
 
     KSNodeList& m_list;
     KMRelatedSet m_set;
-    QLayout* m_buttonColumn;
-    std::vector<std::pair<QPushButton*, const ui::Command*>> m_buttons;
 };

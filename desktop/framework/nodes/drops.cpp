@@ -3,19 +3,13 @@
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/hints/updatehint.h"
+#include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/projectpaths.h"
 #include "records/records.h"
 
 #include <algorithm>
 
 namespace {
-
-/// The flag word stays: a part that it calls unread would be added to when stored, and not replaced.
-void Mark(KSRecord& record, KSRecordBits parts)
-{
-    record.ClearState(RecordBit::Untouched);
-    record.SetState(parts);
-}
 
 void Announce(KSRecord& record, KSRecordBits parts)
 {
@@ -24,7 +18,7 @@ void Announce(KSRecord& record, KSRecordBits parts)
 
 void MarkAndAnnounce(KSRecord& record, KSRecordBits parts)
 {
-    Mark(record, parts);
+    KSMarkChanged(record, parts);
     Announce(record, parts);
 }
 
@@ -43,7 +37,7 @@ bool LinkContactToAccount(KSAccount& account, KSContact& contact)
     if (!App().FetchParts(account, KSAccount::Part::Contacts))
         return false;
     account.AddContact(contact);
-    Mark(account, KSAccount::Part::Contacts);
+    KSMarkChanged(account, KSAccount::Part::Contacts);
     Announce(contact, KSContact::Part::Accounts);
     Announce(account, KSAccount::Part::Contacts);
     return true;
@@ -51,15 +45,7 @@ bool LinkContactToAccount(KSAccount& account, KSContact& contact)
 
 bool MoveToAccount(KSProject& project, KSAccount& account)
 {
-    if (!App().FetchParts(project, KSProject::Part::Account))
-        return false;
-    const KSRef<KSAccount> former = project.GetAccount();
-    project.SetAccount(account);
-    MarkAndAnnounce(project, KSProject::Part::Account);
-    Announce(account, KSAccount::Part::Projects);
-    if (former && former != &account)
-        Announce(*former, KSAccount::Part::Projects);
-    return true;
+    return KSPlaceProject(project, &account);
 }
 
 bool RelateIncidents(KSIncident& incident, KSIncident& other)
@@ -77,33 +63,13 @@ bool RelateIncidents(KSIncident& incident, KSIncident& other)
     return true;
 }
 
-/// Gives the incident the project's version of that name, or else its last one.
-void PlaceInProject(KSIncident& incident, KSProject& project, std::string versionName)
-{
-    const KSRef<KSProject> former = incident.GetProject();
-    const KSVersionList& versions = project.GetVersions();
-    KSVersion* version = versionName.empty() ? nullptr : versions.FindByName(versionName);
-    if (!version && !versions.IsEmpty())
-        version = versions.GetAt(versions.GetCount() - 1);
-    incident.ClearVersion();
-    incident.SetProject(project);
-    if (version)
-        incident.SetVersion(*version);
-
-    Mark(incident, RecordBit::Row);
-    if (former)
-        Announce(*former, KSProject::Part::Incidents);
-    Announce(incident, RecordBit::Row);
-    Announce(project, KSProject::Part::Incidents);
-}
-
 bool TakeIncident(KSProject& project, KSIncident& incident)
 {
     if (project.HasName(incident.ProjectName))
         return true;
     if (!App().FetchParts(project, KSProject::Part::Versions))
         return false;
-    PlaceInProject(incident, project, incident.VersionName);
+    KSPlaceIncident(incident, project, incident.VersionName);
     return true;
 }
 
@@ -116,10 +82,10 @@ bool JoinProject(KSIncident& incident, KSProject& project)
     if (!App().FetchParts(project, Incidents | KSProject::Part::Versions) ||
         (former && !App().FetchParts(*former, Incidents)))
         return false;
-    Mark(project, Incidents);
+    KSMarkChanged(project, Incidents);
     if (former)
-        Mark(*former, Incidents);
-    PlaceInProject(incident, project, {});
+        KSMarkChanged(*former, Incidents);
+    KSPlaceIncident(incident, project, {});
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/description.h"
 #include "engine/kordata.h"
+#include "platform/core/text.h"
 #include "platform/ui/messages.h"
 #include "records/incident.h"
 #include "records/project.h"
@@ -61,14 +62,44 @@ void AnnounceStoredPaths(KSProject& project)
         App().Broadcast({incidents, KSUpdate::Modified, KSEntity::Incident, RecordBit::Row});
 }
 
+/// Records are linked by path, so two projects that shared one, even for a while, would mix their incidents.
+bool MayTakePath(const KSProject& project, std::string_view parentPath, std::string_view name)
+{
+    const std::string path = std::string(parentPath).append(1, PathSeparator).append(name);
+    std::size_t longestTail = 0;
+    for (const KSProject& other : App().Cache().Projects) {
+        if (&other != &project && other.HasName(path)) {
+            ui::ShowError(OperationTexts::PathTaken(path));
+            return false;
+        }
+        if (project.Contains(other)) {
+            const std::string_view tail =
+                std::string_view(other.Name).substr(std::string_view(project.Name).size());
+            longestTail = std::max(longestTail, core::CountCharacters(tail));
+        }
+    }
+    const std::size_t length = core::CountCharacters(path) + longestTail;
+    if (length > KSProject::PathLimit)
+        ui::ShowError(OperationTexts::PathTooLong(length, KSProject::PathLimit));
+    return length <= KSProject::PathLimit;
+}
+
 } // namespace
 
-void KSRenameProject(KSProject& project, std::string_view name)
+bool KSRenameProject(KSProject& project, std::string_view name)
 {
-    if (name == project.GetName())
-        return;
+    const bool isBlank = core::Trim(name).empty();
+    if (!isBlank && name == project.GetName())
+        return true;
+    if (isBlank || !KSProject::IsValidName(name)) {
+        ui::ShowError(isBlank ? OperationTexts::EmptyProjectName : OperationTexts::InvalidProjectName);
+        return false;
+    }
+    if (!MayTakePath(project, project.GetParentPath(), name))
+        return false;
     project.SetName(name);
     MarkNewPath(project);
+    return true;
 }
 
 bool KSMoveProject(KSProject& project, KSProject* parent)
@@ -79,6 +110,9 @@ bool KSMoveProject(KSProject& project, KSProject* parent)
     }
     if (parent ? parent->Contains(project, true) : project.GetParentPath().empty())
         return true;
+    if (!MayTakePath(project, parent ? std::string_view(parent->Name) : std::string_view(),
+                     project.GetName()))
+        return false;
 
     KSProject* oldParent = project.GetParent();
     project.UnlinkParent();

@@ -8,9 +8,12 @@
 
 class KSProject;
 
-void KSRenameProject(KSProject& project, std::string_view name);
+/// False, after a message, for a name that is empty or has an illegal character, and for a path that another
+/// project has or that is too long for the project or one below it.
+bool KSRenameProject(KSProject& project, std::string_view name);
 
-/// Null is the root. False, after a message, when the parent lies below the project.
+/// Null is the root. False, after a message, when the parent lies below the project, or the path is taken
+/// or too long.
 /// Broadcasts the hints for the project and for both parents.
 bool KSMoveProject(KSProject& project, KSProject* parent);
 

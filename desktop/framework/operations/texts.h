@@ -150,6 +150,12 @@ inline constexpr Text NeedsReportFile = "Report '%1' requires a file.";
 inline constexpr Text UpdateProjectFirst =
     "Project '%1' must be updated first for the current action to continue.\n"
     "Do you want to update changes first?";
+inline constexpr Text EmptyProjectName = "A project requires a name.";
+inline constexpr Text InvalidProjectName =
+    "Invalid project name. The characters [/,] are illegal for project names.";
+inline constexpr Text PathTaken = "There is a project '%1' already.";
+inline constexpr Text PathTooLong =
+    "The path of this project, or of one below it, would be %1 characters long. The limit is %2.";
 inline constexpr Text MoveBelowItself = "Project '%1' can not be moved directly to a child Project.\n"
                                         "Unable to complete action.";
 inline constexpr Text DeletingNotification = "Deleting Notification information from the data source";
