@@ -8,6 +8,7 @@ namespace KWText {
 inline constexpr ui::Text Title = "Korvane Wizard";
 inline constexpr ui::Text Step = "Korvane Project Wizard - Step %i";
 inline constexpr ui::Text StepOf = "Korvane Project Wizard - Step %i of %i";
+inline constexpr ui::Text SourceControlDirectory = "Source Control Directory";
 
 inline constexpr ui::Text NeedsName = "Please enter a name here.";
 inline constexpr ui::Text NameRefused = "A project needs a name of its own among the projects beside it.";

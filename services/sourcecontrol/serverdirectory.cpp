@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "services/sourcecontrol/sourcecontrol.h"
 
 #include <set>
 #include <sstream>
@@ -10,14 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view ServerFile = "SRCSAFE.INI";
 constexpr std::string_view IncludeKeyword = "#include";
 
 fs::path ServerFileIn(const fs::path& directory)
 {
     std::error_code error;
-    const fs::path file = directory / ServerFile;
-    return fs::exists(file, error) ? file : directory / core::ToLower(ServerFile);
+    const fs::path file = directory / KVServerFileName;
+    return fs::exists(file, error) ? file : directory / core::ToLower(KVServerFileName);
 }
 
 /// The directory that the first include names; empty when there is none.
@@ -28,7 +28,7 @@ fs::path IncludedDirectory(const std::string& text)
         const std::string_view trimmed = core::Trim(line);
         if (trimmed.starts_with(IncludeKeyword)) {
             const fs::path path = core::Trim(trimmed.substr(IncludeKeyword.size()));
-            return core::EqualNoCase(path.filename().native(), ServerFile) ? path.parent_path() : path;
+            return core::EqualNoCase(path.filename().native(), KVServerFileName) ? path.parent_path() : path;
         }
     }
     return {};

@@ -44,6 +44,9 @@ inline constexpr KVFlags UndoCheckOut = 0x20000000;
 inline constexpr KVFlags CheckIn = 0x40000000;
 } // namespace KVFlag
 
+/// The file that makes a directory a server directory.
+inline constexpr const char* KVServerFileName = "SRCSAFE.INI";
+
 extern "C" {
 
 /// Names the directory that holds SRCSAFE.INI, for the next logon.

@@ -1,8 +1,10 @@
 #include "wizard/pages/sourcecontrolpage.h"
 
 #include "desktop/errors/errordisplay.h"
+#include "desktop/framework/folders/changefolderdialog.h"
 #include "platform/ui/controls.h"
 #include "services/sourcecontrol/sourcecontrol.h"
+#include "wizard/texts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -55,4 +57,7 @@ bool KWSourceControlPage::Accept()
     return DisplayErrorMessage(KVLogon(&logon)) || refuseAt(m_user);
 }
 
-void KWSourceControlPage::Locate() {}
+void KWSourceControlPage::Locate()
+{
+    KSLocateFolder(*m_directory, KWText::SourceControlDirectory, KVServerFileName);
+}

@@ -29,6 +29,13 @@ inline constexpr int Popup = 0x20;
 inline constexpr int DropDuplicates = 0x40;
 } // namespace KSNotifyOption
 
+/// The bits of KSSettings::Mail.Options: what a message includes.
+namespace KSMailOption {
+inline constexpr int Definition = 0x2;
+inline constexpr int Attachments = 0x20;
+inline constexpr int Contacts = 0x100;
+} // namespace KSMailOption
+
 /// The bits of KSSettings::ViewOptions.
 namespace KSViewOption {
 inline constexpr int Saved = 0x1;
@@ -37,6 +44,8 @@ inline constexpr int Maximised = 0x2;
 
 /// How to reach one service. Each uses the fields that it needs.
 struct KSMailSettings {
+    bool operator==(const KSMailSettings&) const = default;
+
     std::string UserID{};
     std::string Password{};
     std::string Directory{};

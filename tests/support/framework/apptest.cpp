@@ -3,6 +3,7 @@
 #include "desktop/framework/app/newrecords.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/settings/settings.h"
+#include "desktop/framework/tips/tipdialog.h"
 #include "desktop/framework/windows/mainframe.h"
 #include "platform/ui/documentmanager.h"
 #include "records/records.h"
@@ -25,6 +26,11 @@ Record& Stored(Record& record)
 }
 
 } // namespace
+
+DatabaseWindowTest::DatabaseWindowTest(DatabaseKind kind) : database(kind)
+{
+    KSTipDialog::SetWantedAtStartup(false);
+}
 
 void DatabaseWindowTest::ExpectLogon(const std::string& user, const std::string& password)
 {

@@ -8,10 +8,11 @@
 
 class KSMainFrame;
 
-/// An empty profile and a new database, for a test that brings its own application object.
+/// A profile that only turns the start-up tip off, and a new database, for a test that brings its own
+/// application object.
 class DatabaseWindowTest : public WindowTest {
 protected:
-    explicit DatabaseWindowTest(DatabaseKind kind = DatabaseKind::SQLite) : database(kind) {}
+    explicit DatabaseWindowTest(DatabaseKind kind = DatabaseKind::SQLite);
 
     /// Arms one filling-in of the logon dialog.
     void ExpectLogon(const std::string& user = TestDatabase::Administrator,
