@@ -49,14 +49,18 @@ KMManageView* KMDocument::CreateView(const ui::Command& page)
     return entry && GetRecord() ? entry->create() : nullptr;
 }
 
-bool KMDocument::ShowPage(const ui::Command& page)
+KMFormWindow* KMDocument::FormWindow() const
 {
     const std::vector<ui::ChildWindow*> windows = Windows();
     if (windows.empty())
-        return false;
+        return nullptr;
     ui::ChildWindow* active = ui::MainWindow::Current()->ActiveWindow();
-    auto* window =
-        dynamic_cast<KMFormWindow*>(active && active->GetDocument() == this ? active : windows.front());
+    return dynamic_cast<KMFormWindow*>(active && active->GetDocument() == this ? active : windows.front());
+}
+
+bool KMDocument::ShowPage(const ui::Command& page)
+{
+    KMFormWindow* window = FormWindow();
     return window && window->SelectView(page);
 }
 

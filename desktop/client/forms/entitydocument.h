@@ -4,6 +4,7 @@
 #include "desktop/framework/documents/document.h"
 #include "engine/flags.h"
 
+class KMFormWindow;
 class KMManageView;
 class KSNodeList;
 
@@ -23,7 +24,10 @@ public:
     /// has closed meanwhile.
     KMManageView* CreateView(const ui::Command& page);
 
-    /// Shows the page in the document's active window, or else its first. False when the page before refuses.
+    /// The document's active window, or else its first; null once it has closed.
+    KMFormWindow* FormWindow() const;
+
+    /// Shows the page in that window. False when the page before refuses.
     bool ShowPage(const ui::Command& page);
 
     /// Fetches what the open pages show before they show the new record.

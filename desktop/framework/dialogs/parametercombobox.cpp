@@ -1,8 +1,10 @@
 #include "desktop/framework/dialogs/parametercombobox.h"
 
 #include "desktop/framework/app/app.h"
+#include "desktop/framework/app/recordcache.h"
 #include "platform/ui/text.h"
 #include "records/parameter.h"
+#include "records/user.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ KSParameterComboBox::KSParameterComboBox()
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(ShortestWidth);
     connect(this, &QComboBox::highlighted, this, &KSParameterComboBox::Describe);
+}
+
+void KSParameterComboBox::Fill(int kind)
+{
+    clear();
+    for (KSParameter& parameter : App().Cache().Configuration.GetParameters(kind))
+        AddRecord(parameter);
 }
 
 int KSParameterComboBox::AddRecord(KSParameter& parameter)
@@ -43,4 +52,11 @@ void KSParameterComboBox::Describe(int index)
 {
     const KSParameter* parameter = RecordAt(index);
     App().SetStatus(parameter ? ui::ToQt(parameter->Description) : QString());
+}
+
+void KSFillWithUsers(QComboBox& box)
+{
+    box.clear();
+    for (const KSUser& user : App().Cache().Users)
+        box.addItem(ui::ToQt(user.UserID));
 }

@@ -10,6 +10,9 @@ class KSParameterComboBox : public QComboBox {
 public:
     KSParameterComboBox();
 
+    /// Replaces the items by the configuration's parameters of that ParameterKind.
+    void Fill(int kind);
+
     /// Appends the parameter's name and returns the item's index.
     int AddRecord(KSParameter& parameter);
 
@@ -22,3 +25,6 @@ public:
 private:
     void Describe(int index);
 };
+
+/// Replaces the items by the ids of the cached users.
+void KSFillWithUsers(QComboBox& box);

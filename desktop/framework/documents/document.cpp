@@ -5,10 +5,10 @@
 #include "desktop/framework/commands.h"
 #include "desktop/framework/documents/texts.h"
 #include "desktop/framework/operations/cacheupdates.h"
+#include "desktop/framework/operations/questions.h"
 #include "desktop/framework/operations/resolve.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/framework/texts.h"
-#include "platform/core/scopeexit.h"
 #include "platform/ui/childwindow.h"
 #include "records/base/recordlist.h"
 
@@ -139,14 +139,24 @@ bool KSDocument::SaveModified()
 {
     if (!SaveViews())
         return false;
-    int& prompts = App().Settings().Prompts;
-    const bool unsaved = m_record && !IsUntouched() && (IsModified() || !m_record->IsStored());
-    if (!unsaved || !(prompts & KSPrompt::OnClose))
+    if (!m_record || IsUntouched() || !(App().Settings().Prompts & KSPrompt::OnClose) ||
+        !KSNeedsStoring(*m_record))
         return true;
 
-    prompts |= KSPrompt::OnStore;
-    const core::ScopeExit askNoMore([&] { prompts &= ~KSPrompt::OnStore; });
-    return UpdateRecord();
+    const KSVerdict verdict = KSConfirmStoring(*m_record, KSPrompt::OnClose);
+    if (m_record && verdict == KSVerdict::Proceed)
+        return UpdateRecord();
+    if (m_record && verdict == KSVerdict::Skip)
+        DiscardChanges();
+    return verdict != KSVerdict::Stop;
+}
+
+void KSDocument::DiscardChanges()
+{
+    if (m_record->IsStored())
+        KSRevert(*m_record);
+    else
+        Discard();
 }
 
 bool KSDocument::UpdateRecord()

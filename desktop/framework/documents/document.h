@@ -40,7 +40,8 @@ public:
     /// Writes the file only; the data source is not touched.
     bool OnSaveDocument(const std::filesystem::path& path) override;
 
-    /// Offers to store the changes, if the settings want that. Changes that are not stored stay in the cache.
+    /// Offers to store the changes, if the settings want that; the answer No discards them. Changes that
+    /// nobody was asked about stay in the cache.
     bool SaveModified() override;
 
     // The commands; false for a failure or Cancel. The views have been saved before a command gets here.
@@ -58,6 +59,9 @@ protected:
 
     /// `pattern` filled with the name, or with "<Unknown>" when that is empty.
     static QString TitleOf(ui::Text pattern, std::string_view name);
+
+    /// Reads the record again, or forgets one that was never stored, after which GetRecord is null.
+    virtual void DiscardChanges();
 
     void Serialize(core::Archive& archive) override;
     void DeleteContents() override;

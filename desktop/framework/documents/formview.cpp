@@ -42,8 +42,11 @@ void KSFormView::Reload(KSUpdate code)
     Load(*record, code);
     for (KSTextBinding& text : m_texts)
         text.Load(*record, code);
-    for (const Choice& choice : m_choices)
-        choice.box->setCurrentIndex(choice.box->findText(ui::ToQt(choice.value.read(*record))));
+    for (const Choice& choice : m_choices) {
+        const QString text = ui::ToQt(choice.value.read(*record));
+        choice.box->setPlaceholderText(text); // A value that is no longer offered can still be read.
+        choice.box->setCurrentIndex(choice.box->findText(text));
+    }
 }
 
 bool KSFormView::Save()

@@ -2,6 +2,7 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/app/session.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/description.h"
@@ -57,6 +58,14 @@ void KSNoteRowRead(KSRecord& record, std::int32_t stampBefore)
 {
     if (record.Stamp != stampBefore)
         record.SetFlags(KSDescribe(KSEntityOf(record)).AllSets() & ~record.GetState());
+}
+
+void KSRevert(KSRecord& record)
+{
+    record.SetFlags(KSDescribe(KSEntityOf(record)).AllParts());
+    record.ClearState(RecordBit::All);
+    if (App().Session().IsLoggedOn())
+        App().Refresh(record);
 }
 
 void KSForget(KSRecord& record)

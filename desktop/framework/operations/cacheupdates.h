@@ -24,5 +24,9 @@ int KSMirrorTable(KSEntity entity);
 /// may have changed too, and storing the old ones would undo that; so they are marked to be read again.
 void KSNoteRowRead(KSRecord& record, std::int32_t stampBefore);
 
+/// Gives up the unsaved changes of a stored record and reads it again. Without a connection it is only marked
+/// to be read; either way the changes are never written.
+void KSRevert(KSRecord& record);
+
 /// Unlinks a cached record, closes its document, tells the windows that it is deleted, and destroys it.
 void KSForget(KSRecord& record);

@@ -142,6 +142,7 @@ KSEntityDescription DescribeIncidents()
                  {R::Part::Sources, KEIncidentSet::Sources},
                  {R::Part::RelatedIncidents, KEIncidentSet::Incidents, As<R>(KSReadRelatedIncidents)},
                  {R::Part::Contacts, KEIncidentSet::Contacts, As<R>(KSReadIncidentContacts)}},
+        .logs = R::Part::History,
         .create = NewIncident,
         .name = As<R>([](const R& incident) { return incident.Subject; }),
         .missing = As<R>([](const R& incident) {

@@ -41,6 +41,10 @@ struct KSEntityDescription {
     const KSEntityTexts& texts;
     std::vector<KSPartDescription> sets{};
 
+    /// The sets that are only appended to. Their state bit says that the next store adds an entry, so reading
+    /// them loses nothing.
+    KSRecordBits logs = 0;
+
     std::function<KSRecord&()> create;
     std::function<std::string(const KSRecord&)> name;
     std::function<std::optional<KSMissingField>(const KSRecord&)> missing;

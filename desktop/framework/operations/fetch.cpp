@@ -19,7 +19,7 @@ KSRecordBits WantedParts(const KSEntityDescription& entity, KEFlags mask)
 /// False when reading the parts would lose changes, and the user neither stores them nor gives them up.
 bool MayOverwrite(KSRecord& record, const KSEntityDescription& entity, KSRecordBits parts)
 {
-    if (!(record.GetState() & parts))
+    if (!(record.GetState() & parts & ~entity.logs))
         return true;
     const std::string name = entity.nameInRefresh ? entity.nameInRefresh(record) : entity.name(record);
     return KSOfferToStore(record, entity.texts.askRefresh(name));
@@ -37,10 +37,12 @@ int ReadParts(KSRecord& record, const KSEntityDescription& entity, KSRecordBits 
     }
     if (owned) {
         const std::int32_t stampBefore = record.Stamp;
+        const KSRecordBits entriesDue = parts & RecordBit::Row ? 0 : record.GetState() & entity.logs;
         if (const int result = entity.fetch(record, owned | KEFlag::Refresh); result != KEResult::Ok)
             return result;
         KSNoteRowRead(record, stampBefore);
         record.ClearFlags(done);
+        record.SetState(entriesDue);
     }
 
     for (const KSPartDescription& set : entity.sets) {

@@ -26,3 +26,16 @@ bool KSOfferToStore(KSRecord& record, const QString& question)
     const Answer answer = ui::Ask(question, ui::Buttons::YesNoCancel);
     return answer == Answer::No || (answer == Answer::Yes && App().Modify(record));
 }
+
+bool KSNeedsStoring(const KSRecord& record)
+{
+    return !record.IsStored() ||
+           (record.GetState() != 0 && KSDescribe(KSEntityOf(record)).FlagsToWrite(record.GetState()) != 0);
+}
+
+KSVerdict KSConfirmStoring(const KSRecord& record, int prompt)
+{
+    const KSEntityDescription& entity = KSDescribe(KSEntityOf(record));
+    const ui::Text question = record.IsStored() ? entity.texts.askModify : entity.texts.askInsert;
+    return KSConfirm(question, entity.name(record), prompt);
+}

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool NeedsStoring(const KSRecord& record, const KSEntityDescription& entity)
-{
-    return !record.IsStored() || (record.GetState() != 0 && entity.FlagsToWrite(record.GetState()) != 0);
-}
-
 KSVerdict CheckRequiredFields(KSRecord& record, const KSEntityDescription& entity)
 {
     const auto missing = entity.missing(record);
@@ -30,8 +25,7 @@ KSVerdict CheckRequiredFields(KSRecord& record, const KSEntityDescription& entit
 
 KSVerdict AskBeforeStoring(KSRecord& record, const KSEntityDescription& entity)
 {
-    const ui::Text question = record.IsStored() ? entity.texts.askModify : entity.texts.askInsert;
-    KSVerdict verdict = KSConfirm(question, entity.name(record), KSPrompt::OnStore);
+    KSVerdict verdict = KSConfirmStoring(record, KSPrompt::OnStore);
     if (verdict == KSVerdict::Proceed)
         verdict = CheckRequiredFields(record, entity);
     return verdict == KSVerdict::Proceed ? entity.beforeWrite(record) : verdict;
@@ -59,23 +53,22 @@ int Write(KSRecord& record, const KSEntityDescription& entity)
 bool KSOperations::Modify(KSRecord& record)
 {
     const KSEntityDescription& entity = KSDescribe(KSEntityOf(record));
-    if (App().Batch().IsBuried(record) || !NeedsStoring(record, entity))
+    if (App().Batch().IsBuried(record) || !KSNeedsStoring(record))
         return true;
     if (!KSConnectFor(record))
         return false;
     if (const KSVerdict verdict = AskBeforeStoring(record, entity); verdict != KSVerdict::Proceed)
         return verdict == KSVerdict::Skip;
     // Storing its project may have taken the record along.
-    return !NeedsStoring(record, entity) || DisplayErrorMessage(Write(record, entity));
+    return !KSNeedsStoring(record) || DisplayErrorMessage(Write(record, entity));
 }
 
-bool KSOperations::ModifyAll(KSEntity entity, const KSRecordList& list)
+bool KSOperations::ModifyAll(KSEntity, const KSRecordList& list)
 {
-    const KSEntityDescription& description = KSDescribe(entity);
     const KSBatch batch;
     for (KSRecord& record : list) {
         const bool untouched = record.GetState() & RecordBit::Untouched;
-        if (!untouched && NeedsStoring(record, description) && !Modify(record))
+        if (!untouched && KSNeedsStoring(record) && !Modify(record))
             return false;
     }
     return true;

@@ -72,6 +72,26 @@ TEST_F(DocumentTest, ClosingAsksOnlyAboutChanges)
     EXPECT_EQ(Stored("Zip"), "99");
 }
 
+TEST_F(DocumentTest, ClosingWithNoDiscardsTheChangesForGood)
+{
+    KSContact& contact = OpenContact();
+    const auto before = database.Contents();
+    Type(*frame, "last", "Unwanted");
+    ExpectMessage("has changed", Answer::No);
+    Trigger(Cmd::Close);
+    EXPECT_EQ(contact.LastName, "Lee");
+
+    Trigger(Cmd::NewContact);
+    Type(*frame, "last", "Unwanted");
+    ExpectMessage("has not been inserted", Answer::No);
+    Trigger(Cmd::Close);
+    EXPECT_TRUE(frame->Windows().empty());
+    EXPECT_EQ(app.Cache().Contacts.GetCount(), 1u);
+
+    EXPECT_TRUE(app.ModifyAll(KSEntity::Contact, app.Cache().Contacts));
+    EXPECT_EQ(database.Contents(), before);
+}
+
 TEST_F(DocumentTest, RefreshShowsWhatSomeoneElseStored)
 {
     OpenContact();
