@@ -169,7 +169,7 @@ inline constexpr Command CheckIn("&Check In...", "Check the selected source file
 inline constexpr Command CheckOut("Check &Out", "Check the selected source files out", Icons::CheckOut);
 inline constexpr Command UndoCheckOut("&Uncheck Out", "Undo the check-out of the selected source files",
                                       Icons::Undo);
-inline constexpr Command GetSources("&Get", "Get the latest version of the selected source files",
+inline constexpr Command GetSources("&Get", "Get the attached version of the selected source files",
                                     Icons::Source);
 inline constexpr Command SourceDetails("D&etails...", "Show the details of the selected source file",
                                        Icons::About);

@@ -7,7 +7,6 @@ KMRelatedPage::KMRelatedPage(KMDocument& document, KSNodeList* list, KMRelatedSe
 {
     const auto hasSelection = [this] { return m_list.HasSelection(); };
     Handle(m_set.detach, [this] { Detach(); }).When(hasSelection);
-    Handle(m_set.launch, [this] { m_list.OpenSelection(); }).When(hasSelection);
 
     list->setObjectName("related");
     list->setDragDropMode(QAbstractItemView::DragOnly); // A drop is meant for the page's record, not a row's.
@@ -17,13 +16,17 @@ KMRelatedPage::KMRelatedPage(KMDocument& document, KSNodeList* list, KMRelatedSe
     SetContent(list);
     AddButton("attach", "A&ttach...", m_set.attach);
     AddButton("detach", "Deta&ch", m_set.detach);
-    AddButton("launch", "&Launch", m_set.launch);
+    if (m_set.launch) {
+        Handle(*m_set.launch, [this] { m_list.OpenSelection(); }).When(hasSelection);
+        AddButton("launch", "&Launch", *m_set.launch);
+    }
 }
 
 void KMRelatedPage::OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint)
 {
     KMButtonPage::OnUpdate(sender, code, hint);
     m_list.viewport()->update();
+    EnableButtons();
 }
 
 void KMRelatedPage::Load(KSRecord& record, KSUpdate)

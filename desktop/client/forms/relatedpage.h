@@ -3,6 +3,8 @@
 
 #include "desktop/client/forms/buttonpage.h"
 
+#include <optional>
+
 class KSNodeList;
 
 /// One set of related records, and the commands that act on it.
@@ -11,7 +13,7 @@ struct KMRelatedSet {
 
     const ui::Command& attach; ///< The document handles this one, the page the other two.
     const ui::Command& detach;
-    const ui::Command& launch;
+    std::optional<std::reference_wrapper<const ui::Command>> launch; ///< Without one there is no such button.
 
     /// Has the list show the set of that record.
     std::function<void(KSRecord&)> show;

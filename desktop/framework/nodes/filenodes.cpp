@@ -1,6 +1,7 @@
 #include "desktop/framework/nodes/filenodes.h"
 
 #include "desktop/framework/app/app.h"
+#include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/icons.h"
 #include "desktop/framework/nodes/drops.h"
 #include "desktop/framework/nodes/openfile.h"
@@ -46,7 +47,11 @@ const char* ActionText(const KSSource& entry)
 
 std::string VersionText(const KSSource& source)
 {
-    return source.Label.empty() ? source.VersionText : source.Label;
+    if (!source.Label.empty())
+        return source.Label;
+    // Until source control has been asked, there is only the number that the incident stores.
+    return source.VersionText.empty() && source.Version != NullInt ? std::to_string(source.Version)
+                                                                   : source.VersionText;
 }
 
 /// The user's own, or else that of whoever has the file checked out.
@@ -59,7 +64,11 @@ int GetWorkingCopy(KSSource& source)
 {
     const ui::WaitCursor wait;
     const KVTransaction transaction;
-    return KVGetFile(&source, 0);
+    // The copy that the record knows of may have been removed since, or replaced with another version.
+    const int result = KVGetDetail(&source);
+    std::error_code error;
+    return result != KVResult::Ok || std::filesystem::exists(source.LocalPath, error) ? result
+                                                                                      : KVGetFile(&source, 0);
 }
 
 int GetCopy(KSAttachedDocument& document)
@@ -144,8 +153,10 @@ void KSSourceNode::Open()
     if (!App().LogonSourceControl() || !IsAlive())
         return;
     auto& source = As<KSSource>();
-    if (!source.LocalPath.empty() || DisplayErrorMessage(GetWorkingCopy(source)))
-        KSOpenFile(source.LocalPath);
+    if (!DisplayErrorMessage(GetWorkingCopy(source)))
+        return;
+    KSOpenFile(source.LocalPath);
+    App().Broadcast({source, KSUpdate::Modified, RecordBit::Row});
 }
 
 const KSNodeKind& KSSourceHistoryNode::Kind()

@@ -6,44 +6,19 @@
 #include "platform/core/files.h"
 #include "records/records.h"
 #include "services/attachments/korfiles.h"
-#include "tests/support/environmentvariable.h"
 #include "tests/support/framework/apptest.h"
-
-#include <QCoreApplication>
-#include <QProcess>
+#include "tests/support/framework/viewerrecorder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The desktop's opener is a script that notes what it is given.
 class Opening : public AppTest {
 protected:
-    Opening()
-    {
-        fs::create_directory(Scratch() / "bin");
-        InstallOpener("echo \"$# $(test -x \"$1\" && echo executable) $(cat \"$1\")\" >'" + m_log.string() +
-                      "'");
-    }
-
-    void InstallOpener(const std::string& script)
-    {
-        fs::permissions(MakeFile("bin/xdg-open", "#!/bin/sh\n" + script + '\n'), fs::perms::owner_all);
-    }
-
     fs::path MakeFile(const std::string& name, const std::string& content)
     {
         EXPECT_TRUE(core::WriteFile(Scratch() / name, content));
         return Scratch() / name;
-    }
-
-    /// The number of the opener's arguments and the file's content; empty when it was not started.
-    std::string Opened()
-    {
-        EXPECT_TRUE(WaitUntil([] { return !qApp->findChild<QProcess*>(); }));
-        const std::string log = core::ReadFile(m_log).value_or("");
-        fs::remove(m_log);
-        return log;
     }
 
     KSNotify& Notify(std::int16_t type, const std::string& key)
@@ -54,9 +29,9 @@ protected:
         return notification;
     }
 
+    ViewerRecorder viewer;
+
 private:
-    fs::path m_log = Scratch() / "opened";
-    EnvironmentVariable m_path{"PATH", (Scratch() / "bin").string() + ":/usr/bin:/bin"};
     KSNotifyList m_notifications;
 };
 
@@ -65,19 +40,19 @@ TEST_F(Opening, AnAttachmentIsFetchedEveryTimeAndIsOneArgument)
     KSAttachedDocument document;
     document.Name = MakeFile("-a b; $(reboot).txt", "notes").string();
     KSDocumentNode(document).Open();
-    EXPECT_EQ(Opened(), "1  notes\n") << "before it is stored";
+    EXPECT_EQ(viewer.Take(), "notes") << "before it is stored";
 
     ASSERT_EQ(KDInsertDocument(&document, KDFlag::RemoveSource), KDResult::Ok);
     for (int time = 0; time < 2; ++time) {
         KSDocumentNode(document).Open();
-        EXPECT_EQ(Opened(), "1  notes\n");
+        EXPECT_EQ(viewer.Take(), "notes");
         fs::remove(document.LocalPath);
     }
 
     document.DocumentID = "lost";
     ExpectMessage(ErrorMessageText(KDResult::NoStore));
     KSDocumentNode(document).Open();
-    EXPECT_EQ(Opened(), "");
+    EXPECT_EQ(viewer.Take(), "");
 }
 
 TEST_F(Opening, NothingIsHandedOverThatTheDesktopWouldRun)
@@ -85,7 +60,7 @@ TEST_F(Opening, NothingIsHandedOverThatTheDesktopWouldRun)
     const fs::path script = MakeFile("build.sh", "#!/bin/sh");
     fs::permissions(script, fs::perms::owner_all);
     EXPECT_TRUE(KSOpenFile(script));
-    EXPECT_EQ(Opened(), "1  #!/bin/sh\n");
+    EXPECT_EQ(viewer.Take(), "#!/bin/sh");
 
     const fs::path programs[] = {MakeFile("report.desktop", "Exec=reboot"),
                                  MakeFile("photo.jpg", *core::ReadFile("/bin/sh")),
@@ -94,7 +69,7 @@ TEST_F(Opening, NothingIsHandedOverThatTheDesktopWouldRun)
         ExpectMessage("is a program");
         EXPECT_FALSE(KSOpenFile(program)) << program;
     }
-    EXPECT_EQ(Opened(), "");
+    EXPECT_EQ(viewer.Take(), "");
 }
 
 TEST_F(Opening, FailuresAreReported)
@@ -102,10 +77,10 @@ TEST_F(Opening, FailuresAreReported)
     ExpectMessage(ErrorMessageText(KSOpenResult::FileNotFound));
     EXPECT_FALSE(KSOpenFile(Scratch() / "missing.txt"));
 
-    InstallOpener("exit 3");
+    viewer.ReplaceWith("exit 3");
     ExpectMessage(ErrorMessageText(KSOpenResult::NoAssociation));
     KSOpenFile(MakeFile("notes.odd", "notes"));
-    Opened();
+    viewer.Take();
 }
 
 TEST_F(Opening, ANotificationFetchesItsRecordAndGoes)
