@@ -6,6 +6,7 @@
 #include "desktop/client/incident/texts.h"
 #include "desktop/client/incident/textviews.h"
 #include "desktop/client/incident/timelineview.h"
+#include "desktop/client/sourcecontrol/sourcespage.h"
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/app/session.h"
@@ -61,12 +62,14 @@ KMIncidentDocument::KMIncidentDocument() : KMDocument(KSEntity::Incident)
     AddPage(Cmd::IncidentHistoryPage, KEIncidentSet::History, Making<KMIncidentHistoryView>(*this));
     AddPage(Cmd::IncidentIncidentsPage, KEIncidentSet::Incidents, Making<KMIncidentIncidentsView>(*this));
     AddPage(Cmd::IncidentResolutionPage, KEFlag::Row, Making<KMIncidentResolutionView>(*this));
+    AddPage(Cmd::IncidentSourcesPage, KEIncidentSet::Sources, Making<KMIncidentSCCSView>(*this));
     AddPage(Cmd::IncidentWorkaroundPage, KEFlag::Row, Making<KMIncidentWorkaroundView>(*this));
     AddPage(Cmd::IncidentTimelinePage, KEFlag::Row, Making<KMIncidentTimelineView>(*this));
 
     HandleOnPage(Cmd::AttachContacts, Cmd::IncidentContactsPage, [this] { AttachContacts(); });
     HandleOnPage(Cmd::AttachDocuments, Cmd::IncidentDocumentsPage, [this] { AttachDocuments(); });
     HandleOnPage(Cmd::AttachIncidents, Cmd::IncidentIncidentsPage, [this] { AttachIncidents(); });
+    HandleOnPage(Cmd::AttachSources, Cmd::IncidentSourcesPage, [this] { AttachSources(); });
     Handle(Cmd::EditIncident, [this] { ActivateFrame(); });
 }
 

@@ -36,12 +36,29 @@ public:
     void DetachIncidents(const KSRecordList& incidents);
     void AttachDocuments();
     void DetachDocuments(const KSRecordList& documents);
+    void AttachSources();
+    void DetachSources(const KSRecordList& files);
+
+    // Source control, on files of the incident. Each reports its KVResult and returns it; that is Ok too
+    // when the logon fails or the user cancels.
+    int CheckIn(const KSSourceList& files);
+    int CheckOut(const KSSourceList& files);
+    int UndoCheckOut(const KSSourceList& files);
+    int GetSourceFiles(const KSSourceList& files);
+    int ShowSourceDetails(KSSource& file);
+    int ShowSourceHistory(KSSource& file);
+    int RefreshSourceDetails();
 
     void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
 
 private:
     QString MakeTitle(const KSRecord& record) const override;
     void DiscardChanges() override;
+
+    bool CanWorkOn(const KSSourceList& files) const;
+
+    /// Shows the files as they are now. After a success the incident takes the status, unless that is empty.
+    int FinishSourceAction(int result, const std::string& status = {});
 
     /// The incidents that were made to refer back to this one since it was last stored.
     KSIncidentList m_crossRelated;

@@ -16,5 +16,8 @@ KMIncidentFormWindow::KMIncidentFormWindow(KMIncidentDocument& document)
         ui::Menu("&Contacts", {Cmd::AttachContacts, Cmd::DetachContacts, Cmd::LaunchContacts}),
         ui::Menu("&Documents", {Cmd::AttachDocuments, Cmd::DetachDocuments, Cmd::LaunchDocuments}),
         ui::Menu("&Incidents", {Cmd::AttachIncidents, Cmd::DetachIncidents, Cmd::LaunchIncidents}),
+        ui::Menu("&SCCS",
+                 {Cmd::AttachSources, Cmd::DetachSources, ui::Separator, Cmd::GetSources, Cmd::CheckOut,
+                  Cmd::CheckIn, Cmd::UndoCheckOut, ui::Separator, Cmd::SourceDetails, Cmd::SourceHistory}),
     });
 }
