@@ -18,6 +18,10 @@ public:
     /// False, and nothing changes, when the path is no directory that can be entered.
     bool ChangeTo(const QString& path);
 
+protected:
+    /// Draws none, since nothing folds.
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+
 private:
     void Fill();
 

@@ -1,11 +1,10 @@
 #include "desktop/framework/preferences/defaultspage.h"
 
-#include "desktop/framework/app/app.h"
-#include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/dialogs/parametercombobox.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/messages.h"
+#include "records/configuration.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -82,9 +81,8 @@ ui::Item KSDefaultsPPage::Projects()
 QWidget* KSDefaultsPPage::BindParameter(const char* name, int kind, std::string& setting)
 {
     auto* box = ui::Make<KSParameterComboBox>(name);
-    box->addItem({}); // for no default at all
-    for (KSParameter& parameter : App().Cache().Configuration.GetParameters(kind))
-        box->AddRecord(parameter);
+    box->Fill(kind);
+    box->insertItem(0, {}); // for no default at all
     box->setCurrentIndex(std::max(box->findText(ui::ToQt(setting)), 0));
 
     connect(box, &QComboBox::currentIndexChanged, this, &KSDefaultsPPage::OnEditChange);
