@@ -48,6 +48,8 @@ inline constexpr KEFlags Incidents = 0x4;
 
 namespace KEUserSet {
 inline constexpr KEFlags Security = 0x1;
+/// For KEFetchUserSecurity: also the entries whose group no longer exists, which have no effect.
+inline constexpr KEFlags WithoutGroup = 0x2;
 } // namespace KEUserSet
 
 namespace KEConfigurationSet {

@@ -51,12 +51,19 @@ inline constexpr std::int32_t IncidentStart = 1;
 
 class KSReport : public KSRecord {
 public:
+    static constexpr std::size_t NameLimit = 32;
+    static constexpr std::size_t FileNameLimit = 255;
+
     /// With arguments, a probe for KSReportList::Find.
     explicit KSReport(std::int32_t entity = 0, std::int32_t format = 0) : Entity(entity), Format(format) {}
 
     std::string FileName;
     std::string Name;
     std::string Description;
+
+    /// The name under which the engine last read or wrote the row; a modify renames that one.
+    std::string SavedName;
+    const std::string& RowName() const { return IsStored() && !SavedName.empty() ? SavedName : Name; }
 
     // The five key numbers.
     std::int32_t Entity;

@@ -28,6 +28,10 @@ inline constexpr Command SaveAs("Save to File &As...", "Save the record to a fil
                                 "Ctrl+Shift+S");
 inline constexpr Command Import("&Import...", "Read records from a data file", Icons::Import);
 inline constexpr Command Export("&Export...", "Write records to a data file", Icons::Export);
+inline constexpr Command DumpDatasource("Du&mp Data Source...", "Write the whole data source to a dump file",
+                                        Icons::Database);
+inline constexpr Command LoadDatasource("&Load Data Source...",
+                                        "Replace the whole data source by a dump file");
 inline constexpr Command Print("&Print...", "Print the records", Icons::Print, "Ctrl+P");
 inline constexpr Command PrintPreview("Print Pre&view", "Show the records as they would be printed",
                                       Icons::Preview);
@@ -44,8 +48,7 @@ inline constexpr Command Copy("&Copy", "Copy the selection to the clipboard", Ic
 inline constexpr Command Paste("&Paste", "Insert what is on the clipboard", Icons::Paste, "Ctrl+V");
 inline constexpr Command Preferences("Pr&eferences...", "Change the settings for this data source",
                                      Icons::Preferences, "Ctrl+,");
-inline constexpr Command Configure("Con&figure...", "Change the parameter lists and the custom fields",
-                                   Icons::Parameter);
+inline constexpr Command Configure("Con&figure...", "Change the parameter lists", Icons::Parameter);
 
 // Datasource. A record is either new or stored, so Insert and Update can share a shortcut.
 inline constexpr Command Insert("&Insert", "Store the new record in the data source", Icons::Insert,

@@ -2,6 +2,7 @@
 // its functions, so that programs can fill one themselves or show its progress.
 #pragma once
 
+#include "engine/results.h"
 #include "records/configuration.h"
 #include "records/lists.h"
 #include "records/streams/chunkstream.h"
@@ -16,6 +17,7 @@ inline constexpr std::uint32_t NewRecords = 0x1000;
 namespace DataSetResult {
 inline constexpr int BadFile = KSResult::WrongTag; ///< It cannot be read or written, or is no data-set file.
 inline constexpr int Damaged = KSResult::Damaged;
+inline constexpr int NoAdministrator = KEResult::NotAdministrator; ///< The file's is missing or locked.
 } // namespace DataSetResult
 
 enum class KSDataSetPhase { Inserting = 1, Deleting, Fetching, Reading, Writing };
@@ -62,7 +64,7 @@ public:
     /// 0 for a file that is not there.
     static std::uintmax_t GetFileSize(const std::filesystem::path& file);
 
-    // These two are for the administrator only, and begin with Clear.
+    // These two are for the administrator only, and begin with Clear. They tell the observer their totals.
 
     /// Replaces the contents of the database with the file's, all or nothing. It writes no notification
     /// triggers, and leaves them switched on.
@@ -99,6 +101,11 @@ protected:
 private:
     class [[gnu::visibility("hidden")]] Exchanger;
 
+    void BeginStage(std::size_t total) const
+    {
+        if (Observer)
+            Observer->Begin(total);
+    }
     int CountProgress() { return OnProgress(++m_progress); }
 
     std::size_t m_progress = 0;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* EveryRow = "";
 
+/// FetchAll and DeleteAll take one step for the configuration and one for each list.
+constexpr std::size_t TableSteps = 10;
+
 /// It holds under the caller's lock too: the whole database includes everybody's password.
 void RequireAdministrator(KEDatabase&)
 {
@@ -129,9 +132,17 @@ int KSDataSet::Load(const std::filesystem::path& file)
         return result;
     KESetAutoNotify(1);
     Clear();
+    BeginStage(GetFileSize(file));
     if (const int result = Open(file))
         return result;
+    if (Configuration.ConfigurationID == NullInt)
+        return DataSetResult::Damaged;
+    const KSUser* administrator = Users.FindByName(Configuration.AdministratorID);
+    if (!administrator || administrator->IsLocked())
+        return DataSetResult::NoAdministrator;
+
     Relink();
+    BeginStage(m_progress + TableSteps + GetCount());
     return ReplaceAll();
 }
 
@@ -140,8 +151,11 @@ int KSDataSet::Save(const std::filesystem::path& file)
     if (const int result = Engine().Read(RequireAdministrator))
         return result;
     Clear();
-    const int result = FetchAll();
-    return result ? result : Create(file);
+    BeginStage(m_progress + TableSteps);
+    if (const int result = FetchAll())
+        return result;
+    BeginStage(m_progress + GetCount());
+    return Create(file);
 }
 
 int KELoadData(const char* path, int options)

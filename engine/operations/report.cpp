@@ -4,12 +4,22 @@
 
 int KEInsertReport(KSReport* report, KEFlags flags)
 {
-    return InsertEntity(KEReport, report, flags);
+    return Write(KEReport, report, Action::Insert, {}, flags, [&](KEDatabase& database) {
+        if (!(flags & KEFlag::OwnRow))
+            return;
+        InsertRow(database, KEReport, *report);
+        SetUndoably(database, *report, &KSReport::SavedName, report->Name);
+    });
 }
 
 int KEModifyReport(KSReport* report, const char* selection, KEFlags flags)
 {
-    return ModifyEntity(KEReport, report, selection, flags);
+    return Write(KEReport, report, Action::Modify, selection, flags, [&](KEDatabase& database) {
+        if (!(flags & KEFlag::OwnRow))
+            return;
+        ModifyRow(database, KEReport, *report, selection);
+        SetUndoably(database, *report, &KSReport::SavedName, report->Name);
+    });
 }
 
 int KEDeleteReport(KSReport* report, const char* selection, KEFlags flags)

@@ -9,6 +9,12 @@ namespace {
 
 constexpr int ProjectPathLimit = 255;
 
+/// From the columns ProjectName and GroupID.
+std::unique_ptr<KSSecurity> EntryOf(const odbc::Row& row)
+{
+    return std::make_unique<KSSecurity>(std::string(row[0].text), std::string(row[1].text));
+}
+
 void FetchSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& entries, KSGroupList* groups,
                    KEFlags flags)
 {
@@ -30,6 +36,13 @@ void FetchSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& ent
              "Project_Security.ProjectName, Group_Security.GroupID",
              user.UserID),
         take, ",Project_Security.ProjectName");
+}
+
+void FetchSecurityWithoutGroup(KEDatabase& database, const KSUser& user, KSSecurityList& entries)
+{
+    database.Query("SELECT ProjectName, GroupID FROM Project_Security",
+                   Where("UserID = ? AND GroupID NOT IN (SELECT GroupID FROM Group_Security)", user.UserID),
+                   [&](const odbc::Row& row) { MarkStored(entries.Adopt(EntryOf(row)), RecordBit::OwnRow); });
 }
 
 void ReloadSecurity(KEDatabase& database, KSUser& user)
@@ -70,9 +83,7 @@ void RewriteSecurity(KEDatabase& database, KSUser& user)
 {
     // A record whose entries were never read says nothing about the stored ones, so it can only add to them.
     KSSecurityList stored;
-    const auto note = [&](const odbc::Row& row) {
-        stored.Adopt(std::make_unique<KSSecurity>(std::string(row[0].text), std::string(row[1].text)));
-    };
+    const auto note = [&](const odbc::Row& row) { stored.Adopt(EntryOf(row)); };
     if (user.GetFlags() & KSUser::Part::Security)
         database.Query("SELECT ProjectName, GroupID FROM Project_Security", KEUser.ByKey(user), note);
     else
@@ -174,6 +185,8 @@ int KEFetchUserSecurity(KSUser* user, KSSecurityList* entries, KSGroupList* grou
         if (!(flags & KEUserSet::Security))
             return;
         FetchSecurity(database, *user, *entries, groups, flags);
+        if (flags & KEUserSet::WithoutGroup)
+            FetchSecurityWithoutGroup(database, *user, *entries);
         MarkStored(*user, KSUser::Part::Security);
     });
 }

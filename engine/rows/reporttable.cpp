@@ -4,8 +4,15 @@
 
 namespace {
 
-constexpr int NameLimit = 32;
-constexpr int FileNameLimit = 255;
+KEColumn NameColumn()
+{
+    KEColumn column = KEColumn::Text("Name", &KSReport::Name, KSReport::NameLimit).Identifying();
+    column.set = [](KSRecord& record, odbc::Cell cell) {
+        auto& report = static_cast<KSReport&>(record);
+        report.Name = report.SavedName = cell.text;
+    };
+    return column;
+}
 
 KEColumn TypeColumn()
 {
@@ -20,13 +27,13 @@ const KETableOf<KSReport> Reports({
     .name = "Report",
     .columns =
         {
-            KEColumn::Text("Name", &KSReport::Name, NameLimit).Identifying(),
-            KEColumn::Text("FileName", &KSReport::FileName, FileNameLimit),
+            NameColumn(),
+            KEColumn::Text("FileName", &KSReport::FileName, KSReport::FileNameLimit),
             TypeColumn(),
             KEColumn::LongText("Description", &KSReport::Description),
         },
     .guard = KEGuard::Writes,
-    .byKey = [](const KSReport& report) { return Where("Name = ?", report.Name); },
+    .byKey = [](const KSReport& report) { return Where("Name = ?", report.RowName()); },
     .find = [](const KSRecordList& list, const KSReport& report) { return list.FindByName(report.Name); },
 });
 

@@ -38,8 +38,8 @@ void ChildWindow::ShowFirstTime(const QRect& area, bool maximised)
     if (placement.normalGeometry.isEmpty()) {
         const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
         const int place = static_cast<int>(mdiArea()->subWindowList().size() - 1) % 6;
-        placement.normalGeometry =
-            QRect(QPoint(step, step) * place, sizeHint().expandedTo(area.size() * 0.7));
+        const QSize least = m_compact ? QSize(fontMetrics().averageCharWidth() * 90, 0) : area.size() * 0.7;
+        placement.normalGeometry = QRect(QPoint(step, step) * place, sizeHint().expandedTo(least));
     }
     FitRectInto(area, placement.normalGeometry);
     setGeometry(placement.normalGeometry);

@@ -44,6 +44,9 @@ public:
     /// Where the window is to appear; for the time before MainWindow::AddWindow, which fits it into the area.
     void SetPlacement(const Placement& placement) { m_firstPlacement = placement; }
 
+    /// Without a placement the window starts at the size that its content asks for, not at most of the area.
+    void SetCompact() { m_compact = true; }
+
     /// The page of the help that F1 shows.
     const QString& HelpTopic() const { return m_helpTopic; }
     void SetHelpTopic(const QString& topic) { m_helpTopic = topic; }
@@ -77,6 +80,7 @@ private:
     QString m_helpTopic;
     MenuItems m_viewMenu;
     MenuItems m_actionsMenu;
+    bool m_compact = false;
     bool m_dismissed = false;
     bool m_closed = false;
 };

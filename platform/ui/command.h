@@ -57,6 +57,12 @@ public:
     /// Replaces an earlier handler of the command, such as a base class's.
     CommandHandler& Handle(const Command& command, std::function<void()> run);
 
+    /// Keeps the command disabled, also from the targets that come after this one.
+    void Disable(const Command& command)
+    {
+        Handle(command, [] {}).When([] { return false; });
+    }
+
     const CommandHandler* FindHandler(const Command& command) const;
 
 private:

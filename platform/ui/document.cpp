@@ -83,7 +83,7 @@ bool Document::OnSaveDocument(const std::filesystem::path& path)
 {
     core::Archive archive;
     Serialize(archive);
-    const bool written = !archive.Failed() && core::WriteFile(path, archive.Bytes());
+    const bool written = !archive.Failed() && core::WriteFile(path, archive.Bytes(), AccessToFile());
     if (!written)
         Warn(Texts::CannotWrite(path.native()));
     return written;

@@ -1,6 +1,7 @@
 // A document, and the views that show it.
 #pragma once
 
+#include "platform/core/files.h"
 #include "platform/ui/command.h"
 
 #include <QPointer>
@@ -59,6 +60,9 @@ public:
 
 protected:
     virtual void Serialize(core::Archive& archive) = 0;
+
+    /// Private for a document that holds a password.
+    virtual core::FileAccess AccessToFile() const { return core::FileAccess::Ordinary; }
 
     /// The document has closed, or has failed to open.
     virtual void DeleteContents() {}

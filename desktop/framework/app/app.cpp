@@ -14,6 +14,8 @@
 #include "platform/ui/documentmanager.h"
 #include "platform/ui/messages.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cassert>
 
@@ -67,6 +69,13 @@ KSApp::~KSApp()
 {
     m_documents.reset();
     application = nullptr;
+}
+
+int KSApp::Run()
+{
+    const int status = InitInstance() ? QApplication::exec() : EXIT_FAILURE;
+    ExitInstance();
+    return status;
 }
 
 bool KSApp::InitInstance()

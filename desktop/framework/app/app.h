@@ -50,6 +50,9 @@ public:
 
     // Start and end
 
+    /// The life of the program, from InitInstance to ExitInstance. Gives the exit status.
+    int Run();
+
     /// A derived class calls this first, then makes its main window and logs on.
     virtual bool InitInstance();
     void ExitInstance();
@@ -147,6 +150,10 @@ public:
     bool Quiet = false;
     bool RestoringWindows = false;
 
+protected:
+    /// Closes the documents and empties the cache, without storing anything.
+    void DropRecords();
+
 private:
     struct UpdateWindow {
         QPointer<QObject> owner;
@@ -154,7 +161,6 @@ private:
     };
 
     bool OfferToStoreAll();
-    void DropRecords();
 
     KSWindowOwner m_program;
     std::unique_ptr<KSSettings> m_settings;

@@ -49,7 +49,11 @@ void KSApp::OnRecordDeleted(KSRecord& record)
 
 void KSApp::CreateChildWindow(ui::ChildWindow* window, std::string_view name)
 {
-    if (const KSWindowState* state = Settings().WindowStates.Find(name); state && RestoringWindows)
+    // Both programs have a window called "Users".
+    const KSWindowStateArray& states = Settings().WindowStates;
+    const auto state = std::ranges::find_if(
+        states, [&](const KSWindowState& saved) { return saved.Owner == m_program && saved.HasName(name); });
+    if (state != states.end() && RestoringWindows)
         window->SetPlacement(state->Placement);
     if (auto* listener = dynamic_cast<KSUpdateListener*>(window)) {
         RegisterUpdateWindow(*window, *listener);

@@ -39,8 +39,13 @@ KSRecord* KSRecordCache::Find(const KSRecord& record)
         return nullptr;
 
     // Reports are alike by their key numbers, but their rows go by name.
-    if (entity == KSEntity::Report)
-        return list.FindByName(static_cast<const KSReport&>(record).Name);
+    if (entity == KSEntity::Report) {
+        for (KSReport& report : Reports) {
+            if (report.IsStored() && record.HasName(report.RowName()))
+                return &report;
+        }
+        return nullptr;
+    }
     // A project that was renamed here still has its old path there.
     if (entity == KSEntity::Project) {
         for (KSProject& project : Projects) {

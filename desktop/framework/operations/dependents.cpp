@@ -48,3 +48,11 @@ KSVerdict KSReplaceUser(KSUser& user)
     const int result = KEReplaceUser(&user, dialog.Replacement(), 0, KEFlag::Row | KEFlag::Interactive);
     return DisplayErrorMessage(result) ? KSVerdict::Proceed : KSVerdict::Stop;
 }
+
+KSVerdict KSKeepAdministratorUnlocked(KSUser& user)
+{
+    if (!user.Administrator || !user.IsLocked())
+        return KSVerdict::Proceed;
+    ui::ShowError(OperationTexts::AdministratorLocked);
+    return KSVerdict::Stop;
+}

@@ -15,3 +15,6 @@ KSVerdict KSDeleteProjectContents(KSProject& project);
 
 /// Asks who takes the user's place, and hands the user's records over.
 KSVerdict KSReplaceUser(KSUser& user);
+
+/// Refuses to store the administrator as locked, which a user read from a file could bring about.
+KSVerdict KSKeepAdministratorUnlocked(KSUser& user);

@@ -235,6 +235,7 @@ KSEntityDescription DescribeUsers()
             return FirstMissing({}, {{user.UserID.empty(), Texts::NeedsUserID}});
         }),
         .isProtected = As<R>([](const R& user) { return user.Administrator; }),
+        .beforeWrite = As<R>(KSKeepAdministratorUnlocked),
         .beforeDelete = As<R>(KSReplaceUser),
         .link = As<R>([](R& user) {
             const KSRecordCache& cache = App().Cache();

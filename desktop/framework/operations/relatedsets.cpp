@@ -163,8 +163,8 @@ int KSReadUserSecurity(KSUser& user)
 {
     KSSecurityList entries;
     KSGroupList groups;
-    const int result =
-        KEFetchUserSecurity(&user, &entries, &groups, KEUserSet::Security | KEFlag::AddToLookup);
+    const int result = KEFetchUserSecurity(
+        &user, &entries, &groups, KEUserSet::Security | KEUserSet::WithoutGroup | KEFlag::AddToLookup);
     if (result == KEResult::Ok) {
         user.GetSecurity().DeleteAll();
         user.GetSecurity().TakeOverAll(entries);

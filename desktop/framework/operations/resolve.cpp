@@ -6,6 +6,7 @@
 #include "desktop/framework/operations/description.h"
 #include "desktop/framework/settings/settings.h"
 #include "records/project.h"
+#include "records/report.h"
 
 namespace {
 
@@ -41,7 +42,12 @@ void TakeValues(KSRecord& cached, const KSRecord& read, const KSEntityDescriptio
 
 KSRecord* KSFindSameKey(const KSRecord& read)
 {
-    KSRecord* cached = HasKey(read) ? App().Cache().List(KSEntityOf(read)).Find(read) : nullptr;
+    if (!HasKey(read))
+        return nullptr;
+    // The key numbers of report definitions are not unique; their names are.
+    const KSRecordList& list = App().Cache().List(KSEntityOf(read));
+    const auto* report = dynamic_cast<const KSReport*>(&read);
+    KSRecord* cached = report ? list.FindByName(report->Name) : list.Find(read);
     return cached == &read ? nullptr : cached;
 }
 

@@ -147,6 +147,7 @@ inline constexpr Text NeedsUserID = "User '%1' requires a UserID.";
 inline constexpr Text NeedsReportName = "Report '%1' requires a Report name.";
 inline constexpr Text NeedsReportFile = "Report '%1' requires a file.";
 
+inline constexpr Text AdministratorLocked = "The administrator can not be locked. Set a password first.";
 inline constexpr Text UpdateProjectFirst =
     "Project '%1' must be updated first for the current action to continue.\n"
     "Do you want to update changes first?";

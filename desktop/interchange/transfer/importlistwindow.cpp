@@ -16,5 +16,5 @@ KSImportListWindow::KSImportListWindow(KSEntity entity, const QString& title,
 
     // Reports read the data source, where these records are not yet.
     for (const ui::Command* command : {&Cmd::Print, &Cmd::PrintPreview})
-        Handle(*command, [] {}).When([] { return false; });
+        Disable(*command);
 }

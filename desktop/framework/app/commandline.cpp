@@ -1,0 +1,17 @@
+#include "desktop/framework/app/commandline.h"
+
+#include "platform/ui/text.h"
+
+#include <QStringList>
+
+KSCommandLine KSCommandLine::Parse(const QList<QString>& arguments)
+{
+    KSCommandLine line;
+    for (const QString& argument : arguments) {
+        if (QStringList{"-Embedding", "-Automation"}.contains(argument, Qt::CaseInsensitive))
+            line.embedding = true;
+        else
+            line.files.emplace_back(ui::FromQt(argument));
+    }
+    return line;
+}
