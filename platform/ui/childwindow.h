@@ -39,6 +39,9 @@ public:
     void Dismiss();
     bool IsClosed() const { return m_closed; }
 
+    /// For a window from which the others are opened.
+    virtual bool StaysOnCloseAll() const { return false; }
+
     Placement GetPlacement() const;
 
     /// Where the window is to appear; for the time before MainWindow::AddWindow, which fits it into the area.

@@ -11,6 +11,16 @@
 
 #include <algorithm>
 
+namespace {
+
+ui::ChildWindow* WindowToClose(QObject* owner)
+{
+    auto* window = qobject_cast<ui::ChildWindow*>(owner);
+    return window && !window->StaysOnCloseAll() ? window : nullptr;
+}
+
+} // namespace
+
 KSDocument* KSApp::NewDocument(KSEntity entity)
 {
     const ui::DocumentTemplate* kind = Documents().FindTemplate(KSDocumentType(entity));
@@ -79,7 +89,7 @@ bool KSApp::UnregisterUpdateWindow(const QObject& owner)
 void KSApp::CloseAllWindows()
 {
     for (const UpdateWindow& registered : std::vector(m_updateWindows)) {
-        if (auto* window = qobject_cast<ui::ChildWindow*>(registered.owner))
+        if (ui::ChildWindow* window = WindowToClose(registered.owner))
             window->Dismiss();
     }
     for (ui::Document* document : Documents().Documents())
@@ -91,7 +101,7 @@ bool KSApp::CanCloseAllWindows() const
 {
     return !Documents().Documents().empty() ||
            std::ranges::any_of(m_updateWindows, [](const UpdateWindow& window) {
-               return qobject_cast<ui::ChildWindow*>(window.owner) != nullptr;
+               return WindowToClose(window.owner) != nullptr;
            });
 }
 

@@ -1,0 +1,113 @@
+#include "desktop/client/app/clientapp.h"
+
+#include "desktop/about/splashdialog.h"
+#include "desktop/client/app/mainframe.h"
+#include "desktop/client/app/notifier.h"
+#include "desktop/client/app/standardqueries.h"
+#include "desktop/client/app/startupwindows.h"
+#include "desktop/client/app/texts.h"
+#include "desktop/framework/app/session.h"
+#include "desktop/framework/app/texts.h"
+#include "desktop/framework/hints/batch.h"
+#include "desktop/framework/hints/updatehint.h"
+#include "desktop/framework/icons.h"
+#include "desktop/framework/settings/settings.h"
+#include "platform/ui/application.h"
+#include "platform/ui/documentmanager.h"
+#include "records/base/recordlist.h"
+#include "services/attachments/korfiles.h"
+#include "services/sourcecontrol/sourcecontrol.h"
+
+int KMApp::Main(int argc, char** argv)
+{
+    const ui::Application application(argc, argv, "kordesk", ClientTexts::Product, Icons::Desk);
+    KMApp app(KMCommandLine::Parse(QCoreApplication::arguments().mid(1)));
+    const int status = app.InitInstance() ? QApplication::exec() : EXIT_FAILURE;
+    app.ExitInstance();
+    return status;
+}
+
+KMApp::KMApp(KMCommandLine commandLine)
+    : KSInterchangeApp(KSWindowOwner::Desktop),
+      m_commandLine(std::move(commandLine)),
+      m_notifier(std::make_unique<KMNotifier>())
+{
+    AddFeatures();
+}
+
+KMApp::~KMApp() = default;
+
+bool KMApp::InitInstance()
+{
+    if (!KSApp::InitInstance())
+        return false;
+    if (m_commandLine.embedding) {
+        m_frame = std::make_unique<KMMainFrame>();
+        return Logon();
+    }
+
+    {
+        KSSplashDialog splash;
+        splash.show();
+        m_frame = std::make_unique<KMMainFrame>();
+        ShowMainWindow();
+        splash.finish(m_frame.get());
+    }
+    if (!Logon())
+        return false;
+
+    KMOpenStartupWindows();
+    for (const std::filesystem::path& file : m_commandLine.files)
+        Documents().Open(file);
+    return true;
+}
+
+bool KMApp::Logon()
+{
+    if (!KSApp::Logon() || KDLogon(&Session().LogonInfo()) != KDResult::Ok)
+        return false;
+
+    const ui::WaitCursor wait;
+    ReadDatasourceSettings();
+    ApplyServiceSettings();
+    RefreshCommonLists();
+    m_notifier->Start();
+    BroadcastUpdate(nullptr, KSUpdate::General, nullptr);
+    SetStatus(AppTexts::Ready);
+    return true;
+}
+
+bool KMApp::Logoff()
+{
+    if (!DisplayErrorMessage(KVIsLogon() ? KVLogoff() : KVResult::Ok) || !DisplayErrorMessage(KDLogoff()))
+        return false;
+    m_notifier->Stop();
+    return KSApp::Logoff();
+}
+
+bool KMApp::ReadDatasourceSettings()
+{
+    if (!KSApp::ReadDatasourceSettings())
+        return false;
+    KMAddStandardQueries(Settings().Templates);
+    return true;
+}
+
+bool KMApp::ApplyServiceSettings()
+{
+    if (!KSApp::ApplyServiceSettings())
+        return false;
+    m_notifier->ApplySettings();
+    return true;
+}
+
+bool KMApp::SaveSettings()
+{
+    KMNoteStartupWindows();
+    return KSApp::SaveSettings();
+}
+
+bool KMApp::RunQuery(const KSQueryPtr& query, KSRecordList* results)
+{
+    return KSApp::RunQuery(query, results);
+}

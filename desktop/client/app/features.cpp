@@ -1,0 +1,23 @@
+// The desktop client's kinds of document and the commands of its application object, a line for each.
+// Where a command stands in the menus is said in mainframe.cpp.
+#include "desktop/client/app/clientapp.h"
+
+#include "desktop/about/aboutdialog.h"
+#include "desktop/client/app/namedwindows.h"
+#include "desktop/client/app/standardqueries.h"
+#include "desktop/framework/commands.h"
+#include "platform/ui/documentmanager.h"
+
+void KMApp::AddFeatures()
+{
+    // Documents, in the order in which File > New offers them: incident, project, contact, account.
+
+    // Windows
+    KMHandleNamedWindows(*this);
+
+    // Queries
+    KMHandleStandardQueries(*this);
+
+    // Dialogs
+    Handle(Cmd::About, [] { KSAboutDialog().Run(); });
+}

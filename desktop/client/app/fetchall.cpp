@@ -1,0 +1,48 @@
+#include "desktop/client/app/fetchall.h"
+
+#include "desktop/client/app/notifier.h"
+#include "desktop/client/app/texts.h"
+#include "desktop/framework/app/app.h"
+#include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/hints/batch.h"
+#include "desktop/framework/settings/query.h"
+#include "desktop/framework/texts.h"
+#include "platform/ui/messages.h"
+
+namespace {
+
+struct Offer {
+    KSEntity entity;
+    ui::Text name;
+    KSQueryKind query;
+};
+
+constexpr Offer Offers[] = {
+    {KSEntity::Account, Texts::Accounts, KSQueryKind::Accounts},
+    {KSEntity::Contact, Texts::Contacts, KSQueryKind::Contacts},
+    {KSEntity::Incident, Texts::Incidents, KSQueryKind::Incidents},
+    {KSEntity::Project, Texts::Projects, KSQueryKind::Projects},
+    {KSEntity::Notification, Texts::Notifications, KSQueryKind::None},
+};
+
+bool Fetch(const Offer& offer)
+{
+    // Inside a batch a query opens no window.
+    const KSBatch batch;
+    if (offer.entity != KSEntity::Notification)
+        return App().RunQuery(std::make_shared<KSQuery>("", offer.query), nullptr);
+    return App().CheckConnection() && KMNotifier::FetchNow();
+}
+
+} // namespace
+
+bool KMAskFetchAll(KSEntity entity, bool offerCancel)
+{
+    const auto offer = std::ranges::find(Offers, entity, &Offer::entity);
+    if (offer == std::end(Offers) || App().RestoringWindows || !App().Cache().List(entity).IsEmpty())
+        return true;
+
+    const ui::Answer answer = ui::Ask(ClientTexts::FetchAll(offer->name),
+                                      offerCancel ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
+    return answer == ui::Answer::Yes ? Fetch(*offer) : answer == ui::Answer::No;
+}
