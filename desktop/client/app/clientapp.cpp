@@ -12,6 +12,7 @@
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/icons.h"
 #include "desktop/framework/settings/settings.h"
+#include "desktop/interchange/query/querylistwindow.h"
 #include "platform/ui/application.h"
 #include "platform/ui/documentmanager.h"
 #include "records/base/recordlist.h"
@@ -109,5 +110,15 @@ bool KMApp::SaveSettings()
 
 bool KMApp::RunQuery(const KSQueryPtr& query, KSRecordList* results)
 {
-    return KSApp::RunQuery(query, results);
+    // The caller's pointer may be the last one, in a list that a logon reads again.
+    const KSQueryPtr running = query;
+    if (Batch().IsOpen())
+        return KSApp::RunQuery(running, results);
+
+    KSRecordList own;
+    KSRecordList& found = results ? *results : own;
+    if (!KSApp::RunQuery(running, &found))
+        return false;
+    KMQueryListWindow::ShowResult(running, &found);
+    return true;
 }

@@ -5,18 +5,22 @@
 #include "desktop/about/aboutdialog.h"
 #include "desktop/client/app/namedwindows.h"
 #include "desktop/client/app/standardqueries.h"
+#include "desktop/client/incident/incidentdocument.h"
 #include "desktop/framework/commands.h"
+#include "desktop/interchange/query/querycommands.h"
 #include "platform/ui/documentmanager.h"
 
 void KMApp::AddFeatures()
 {
     // Documents, in the order in which File > New offers them: incident, project, contact, account.
+    Documents().AddTemplate(KMIncidentDocument::MakeTemplate());
 
     // Windows
     KMHandleNamedWindows(*this);
 
     // Queries
     KMHandleStandardQueries(*this);
+    Handle(Cmd::BuildQuery, KSBuildAndExecuteQuery);
 
     // Dialogs
     Handle(Cmd::About, [] { KSAboutDialog().Run(); });

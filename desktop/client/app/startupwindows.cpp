@@ -6,6 +6,7 @@
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/framework/texts.h"
+#include "desktop/interchange/query/querylistwindow.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/messages.h"
 
@@ -58,7 +59,10 @@ void KMNoteStartupWindows()
 {
     KSWindowStateArray ours;
     for (const ui::ChildWindow* window : ui::MainWindow::Current()->Windows()) {
-        if (const std::string_view name = KMNameOfWindow(*window); !name.empty())
+        const auto* results = dynamic_cast<const KMQueryListWindow*>(window);
+        if (results && !results->Query()->Title.empty())
+            ours.push_back({results->Query()->Title, window->GetPlacement(), KSWindowKind::Query});
+        else if (const std::string_view name = KMNameOfWindow(*window); !name.empty())
             ours.push_back({std::string(name), window->GetPlacement(), KSWindowKind::Named});
     }
 
