@@ -145,7 +145,7 @@ int KEFetchContacts(KSContactList* list, KSContactList* lookup, const char* sele
 int KEFetchContactAccounts(KSContact* contact, KSAccountList* list, KSAccountList* lookup, KEFlags flags);
 int KEFetchContactIncidents(KSContact* contact, KSIncidentList* list, KSIncidentList* lookup, KEFlags flags);
 
-// Users (KEUserSet)
+// Users (KEUserSet). Only the administrator fetches others' passwords; a modify keeps one that was withheld.
 
 int KEInsertUser(KSUser* user, KEFlags flags);
 int KEModifyUser(KSUser* user, const char* selection, KEFlags flags);

@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 
 #include "engine/kordata.h"
+#include "engine/rows/usertables.h"
 #include "records/logoninfo.h"
 #include "records/user.h"
 
@@ -59,6 +60,7 @@ void KEEngine::Identify(const KSLogonInfo& info)
     user.UserID = info.UserId();
     const int result = KEFetchUser(&user, nullptr, nullptr, KEFlag::Row | KEFlag::Refresh);
     Check(result == KEResult::NotFound ? KEResult::UnknownUser : result);
+    user.Password = StoredPassword(m_database, KEUser.ByKey(user));
 
     const bool checkedByDatabase =
         m_database.Dialect().checksPassword && !(info.flags & LogonFlag::SystemAccount);

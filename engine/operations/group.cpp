@@ -1,5 +1,5 @@
 #include "records/group.h"
-#include "engine/operations/frames.h"
+#include "engine/operations/keys.h"
 #include "engine/rows/usertables.h"
 
 int KEInsertGroup(KSGroup* group, KEFlags flags)
@@ -9,7 +9,15 @@ int KEInsertGroup(KSGroup* group, KEFlags flags)
 
 int KEModifyGroup(KSGroup* group, const char* selection, KEFlags flags)
 {
-    return ModifyEntity(KEGroupSecurity, group, selection, flags);
+    return Write(KEGroupSecurity, group, Action::Modify, selection, flags, [&](KEDatabase& database) {
+        if (!(flags & KEFlag::OwnRow))
+            return;
+        const auto storedId = StoredKey(database, KEGroupSecurity, "GroupID", *group, selection);
+        ModifyRow(database, KEGroupSecurity, *group, selection);
+        // Without their entries the members would have every right.
+        if (storedId && *storedId != group->GroupID)
+            ReplaceKey(database, "Project_Security", "GroupID", *storedId, group->GroupID);
+    });
 }
 
 int KEDeleteGroup(KSGroup* group, const char* selection, KEFlags flags)

@@ -15,6 +15,13 @@ inline std::optional<std::string> StoredKey(KEDatabase& database, const KETable&
     return stored;
 }
 
+/// For a modify that leaves the own row alone: sets must not be written for a record that is gone.
+inline void RequireRow(KEDatabase& database, const KETable& table, const KSRecord& record)
+{
+    if (!StoredKey(database, table, "ts", record, {}))
+        throw KEFailure{KEResult::NoRow};
+}
+
 /// Gives a record the next id, unless it is being restored with its own, or was imported with one that is
 /// free.
 template <class Record>
@@ -31,6 +38,18 @@ void AssignId(KEDatabase& database, const KETable& table, Record& record, KSKeyN
         database.Counters().Skip(counter, record.*id);
     else
         SetUndoably(database, record, id, database.Counters().Next(counter));
+}
+
+/// For a modify by selection: the record takes the selected row's id. Giving the row the record's would cut
+/// it off from its history and its links.
+template <class Record>
+void TakeStoredId(KEDatabase& database, const KETable& table, const std::string& column, Record& record,
+                  KSKeyNumber Record::*id, const KESelection& selection)
+{
+    if (!selection.fromCaller)
+        return;
+    if (const auto stored = StoredKey(database, table, column, record, selection))
+        SetUndoably(database, record, id, std::stoi(*stored));
 }
 
 inline void ReplaceKey(KEDatabase& database, const std::string& table, const std::string& column,

@@ -90,6 +90,10 @@ int KEReplaceUser(KSUser* user, KSUser* replacement, int, KEFlags)
         return KEResult::NullArgument;
     const auto permitted = [&] { return IsPermitted(KEUser, *user, Right::Delete); };
     return Engine().Write(permitted, [&](KEDatabase& database) {
+        if (!Engine().CurrentUser().Administrator)
+            database.Query("SELECT 1 FROM Defaults", Where("AdministratorID = ?", user->UserID),
+                           [](const odbc::Row&) { throw KEFailure{KEResult::NoRight}; });
+
         const Replacement replace{database, user->UserID, replacement->UserID};
         replace.In(KEIncident, KEModifyIncident,
                    {{"RequestID", &KSIncident::RequestID},

@@ -1,13 +1,12 @@
 #include "records/user.h"
-#include "engine/operations/frames.h"
+#include "engine/operations/keys.h"
 #include "engine/rows/usertables.h"
+#include "platform/core/scopeexit.h"
 #include "records/project.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int ProjectPathLimit = 255;
 
 /// From the columns ProjectName and GroupID.
 std::unique_ptr<KSSecurity> EntryOf(const odbc::Row& row)
@@ -67,7 +66,7 @@ bool AddSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& store
         if (stored.Find(row))
             continue;
         database.Execute("INSERT INTO Project_Security (UserID,ProjectName,GroupID) VALUES (?,?,?)",
-                         {user.UserID, CheckedText("ProjectName", row.ProjectName, ProjectPathLimit),
+                         {user.UserID, CheckedText("ProjectName", row.ProjectName, KSProject::PathLimit),
                           CheckedText("GroupID", row.GroupID, KSGroup::IdLimit)});
         stored.Adopt(CopyOf(row));
     }
@@ -107,6 +106,45 @@ void CarryRightsOver(KEDatabase& database, const KSUser& user, const KESelection
     }
 }
 
+void ModifyOwnRow(KEDatabase& database, KSUser& user, const KESelection& selection)
+{
+    const core::ScopeExit restore([&user, given = user.Password] { user.Password = given; });
+    if (user.Password == WithheldPassword)
+        user.Password = StoredPassword(database, selection.Or(KEUser.ByKey(user)));
+    if (selection.fromCaller)
+        CarryRightsOver(database, user, selection);
+    ModifyRow(database, KEUser, user, selection);
+}
+
+/// The administrator's id and stamp with each of their entries; empty if there is no such user.
+std::vector<std::string> AdministratorsAccount(KEDatabase& database)
+{
+    std::vector<std::string> cells;
+    database.Query("SELECT Users.UserID, ts, ProjectName, GroupID FROM Defaults "
+                   "JOIN Users ON Users.UserID = AdministratorID "
+                   "LEFT JOIN Project_Security ON Project_Security.UserID = Users.UserID ORDER BY 3, 4",
+                   {}, [&](const odbc::Row& row) {
+                       for (const odbc::Cell& cell : row)
+                           cells.emplace_back(cell.text);
+                   });
+    return cells;
+}
+
+/// The writing frame for users. Whoever has no security entry may manage users, but only the administrator
+/// changes the administrator's account, and only a caller's transaction, as of a load, may take it away.
+/// The outcome is what is tested, because a selection can reach that account in any number of ways.
+int WriteUser(KSUser* user, Action action, const char* selection, KEFlags flags, const KEEngine::Steps& steps)
+{
+    return Write(KEUser, user, action, selection, flags, [&](KEDatabase& database) {
+        const std::vector<std::string> before = AdministratorsAccount(database);
+        steps(database);
+        const std::vector<std::string> after = AdministratorsAccount(database);
+        if (after != before &&
+            (!Engine().CurrentUser().Administrator || (after.empty() && Engine().ChecksRights())))
+            throw KEFailure{KEResult::NoRight};
+    });
+}
+
 void MarkAdministrator(KEDatabase& database, KSUser& user)
 {
     std::optional<bool> named;
@@ -121,9 +159,12 @@ void MarkAdministrator(KEDatabase& database, KSUser& user)
 
 int KEInsertUser(KSUser* user, KEFlags flags)
 {
-    return Write(KEUser, user, Action::Insert, {}, flags, [&](KEDatabase& database) {
-        if (flags & KEFlag::OwnRow)
+    return WriteUser(user, Action::Insert, nullptr, flags, [&](KEDatabase& database) {
+        if (flags & KEFlag::OwnRow) {
+            if (user->Password == WithheldPassword)
+                user->Lock();
             InsertRow(database, KEUser, *user);
+        }
         if (flags & KEUserSet::Security) {
             KSSecurityList stored;
             AddSecurity(database, *user, stored);
@@ -134,11 +175,11 @@ int KEInsertUser(KSUser* user, KEFlags flags)
 
 int KEModifyUser(KSUser* user, const char* selection, KEFlags flags)
 {
-    return Write(KEUser, user, Action::Modify, selection, flags, [&](KEDatabase& database) {
-        if (selection && (flags & KEFlag::OwnRow))
-            CarryRightsOver(database, *user, selection);
+    return WriteUser(user, Action::Modify, selection, flags, [&](KEDatabase& database) {
         if (flags & KEFlag::OwnRow)
-            ModifyRow(database, KEUser, *user, selection);
+            ModifyOwnRow(database, *user, selection);
+        else
+            RequireRow(database, KEUser, *user);
         if (flags & (KEFlag::OwnRow | KEUserSet::Security))
             RewriteSecurity(database, *user);
     });
@@ -146,7 +187,7 @@ int KEModifyUser(KSUser* user, const char* selection, KEFlags flags)
 
 int KEDeleteUser(KSUser* user, const char* selection, KEFlags flags)
 {
-    return Write(KEUser, user, Action::Delete, selection, flags, [&](KEDatabase& database) {
+    return WriteUser(user, Action::Delete, selection, flags, [&](KEDatabase& database) {
         if (flags & (KEFlag::OwnRow | KEUserSet::Security)) {
             DeleteSecurity(database, *user, selection);
             user->SetFlags(KSUser::Part::Security);

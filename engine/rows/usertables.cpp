@@ -1,6 +1,7 @@
 #include "engine/rows/usertables.h"
 
 #include "engine/datasource/storedpassword.h"
+#include "engine/engine.h"
 #include "records/notifytrigger.h"
 #include "records/user.h"
 
@@ -20,8 +21,13 @@ KEColumn PasswordColumn()
             *password = datasource::ScramblePassword(*password);
         return value;
     };
-    column.set = [](KSRecord& user, odbc::Cell cell) {
-        static_cast<KSUser&>(user).Password = datasource::UnscramblePassword(cell.text);
+    column.set = [](KSRecord& record, odbc::Cell cell) {
+        auto& user = static_cast<KSUser&>(record);
+        const KSUser& reader = Engine().CurrentUser();
+        if (reader.Administrator || reader.IsSameKey(user))
+            user.Password = datasource::UnscramblePassword(cell.text);
+        else
+            user.Password = WithheldPassword;
     };
     return column;
 }
@@ -98,3 +104,11 @@ const KETable& KEUser = Users;
 const KETable& KEGroupSecurity = Groups;
 const KETable& KEIncidentUser = IncidentUsers;
 const KETable& KEProjectUser = ProjectUsers;
+
+std::string StoredPassword(KEDatabase& database, const KESelection& selection)
+{
+    std::string password;
+    database.Query("SELECT Users.Password FROM Users", selection,
+                   [&](const odbc::Row& row) { password = datasource::UnscramblePassword(row[0].text); });
+    return password;
+}

@@ -113,6 +113,78 @@ TEST_P(Users, WithAnEntryMayNotAdministerUnlessTheyHoldTheLock)
     EXPECT_THAT(TakeTriggers(), ElementsAre("ann|5|1|New|New"));
 }
 
+TEST_P(Users, SeeOnlyTheirOwnPasswordAndKeepTheOthers)
+{
+    AddUser("ann", {});
+    AddUser("bob", {});
+    EXPECT_EQ(Fetch("bob")->Password, TestDatabase::Password);
+    ASSERT_EQ(Logon("ann"), KEResult::Ok);
+    KSUserList users;
+    ASSERT_EQ(KEFetchUsers(&users, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
+    for (const KSUser& user : users)
+        EXPECT_EQ(user.Password == TestDatabase::Password, user.HasName("ann")) << user.UserID;
+
+    const auto bob = Fetch("bob");
+    const std::string withheld = bob->Password;
+    ASSERT_EQ(KEModifyUser(bob.get(), nullptr, KEFlag::Row), KEResult::Ok);
+    EXPECT_EQ(bob->Password, withheld);
+    const auto copy = CopyOf(*bob);
+    copy->UserID = "robert";
+    ASSERT_EQ(KEModifyUser(copy.get(), " WHERE UserID = 'bob'", KEFlag::Row), KEResult::Ok);
+    EXPECT_EQ(KEModifyUser(bob.get(), nullptr, KEUserSet::Security), KEResult::NoRow);
+    copy->UserID = "copy";
+    copy->SetFlags(RecordBit::NotStored);
+    ASSERT_EQ(KEInsertUser(copy.get(), KEFlag::Row), KEResult::Ok);
+
+    EXPECT_NE(Logon("admin", withheld), KEResult::Ok);
+    ASSERT_EQ(Logon(), KEResult::Ok);
+    EXPECT_EQ(Fetch("robert")->Password, TestDatabase::Password);
+    EXPECT_TRUE(Fetch("copy")->IsLocked());
+}
+
+TEST_P(Users, WithoutAnEntryCannotTouchTheAdministratorsAccount)
+{
+    AddUser("ann", {});
+    EXPECT_EQ(KEDeleteUser(Fetch("admin").get(), nullptr, KEFlag::Row), KEResult::NoRight)
+        << "nobody would be left";
+    ASSERT_EQ(Logon("ann"), KEResult::Ok);
+    const auto before = database.Contents();
+    const auto admin = Fetch("admin");
+    admin->Password = "mine now";
+    admin->AddSecurityEntry(std::make_unique<KSSecurity>("/A", "Any"));
+    KSUser other;
+    other.UserID = "other";
+    other.Administrator = true;
+    KSConfiguration configuration;
+    ASSERT_EQ(KEFetchConfiguration(&configuration, nullptr, KEFlag::Row), KEResult::Ok);
+    configuration.AdministratorID = "ann";
+
+    EXPECT_EQ(KEModifyUser(admin.get(), nullptr, KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(KEModifyUser(admin.get(), nullptr, KEUserSet::Security), KEResult::NoRight);
+    EXPECT_EQ(KEModifyUser(&other, " WHERE UserID LIKE 'ADM%'", KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(KEDeleteUser(admin.get(), nullptr, KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(KEDeleteUser(&other, "", KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(KEReplaceUser(admin.get(), Fetch("ann").get(), 0, KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(KEModifyConfiguration(&configuration, nullptr, KEFlag::Row), KEResult::NoRight);
+    EXPECT_EQ(database.Contents(), before);
+
+    ASSERT_EQ(KEInsertUser(&other, KEFlag::Row), KEResult::Ok);
+    EXPECT_FALSE(Fetch("other")->Administrator);
+
+    database.Execute("DELETE FROM Users WHERE UserID = 'admin'");
+    EXPECT_EQ(KEInsertUser(CopyOf(*admin).get(), KEFlag::Row), KEResult::NoRight)
+        << "the place is not vacant";
+}
+
+TEST_P(Groups, KeepTheirMembersUnderANewName)
+{
+    AddUser("ann", {{"/A", 1}});
+    KSGroup group;
+    group.GroupID = "Renamed";
+    ASSERT_EQ(KEModifyGroup(&group, " WHERE AccountInsert = '1'", KEFlag::Row), KEResult::Ok);
+    EXPECT_THAT(database.Rows("SELECT UserID, GroupID FROM Project_Security"), ElementsAre("ann|Renamed"));
+}
+
 TEST_P(Groups, HaveAColumnForEachPermission)
 {
     KSGroup group;
