@@ -31,7 +31,8 @@
  * Modifying
  *   A modify writes every field of the structure, so fetch the record first, into buffers that are large
  *   enough for its texts. What a structure has no field for stays as it is stored; to keep it, modifying an
- *   incident needs the right to fetch it too.
+ *   incident needs the right to fetch it too. With a selection, an incident or a contact keeps its id, and
+ *   a record of another kind takes the structure's key, with its links.
  *
  * Lists
  *   A list fetch replaces the current results and sets `*count`; after a failure there are none and the
@@ -312,9 +313,11 @@ typedef struct KIUserInfo {
 
 /* Stores a new user, who has no password until the administrator sets one. */
 int KIInsertUser(KIUserInfo* user);
-/* Deletes a user with their security entries. Records that name the user go on doing so. */
+/* Deletes a user, but never the administrator, with their security entries. Records that name the user go on
+ * doing so. */
 int KIDeleteUser(KIUserInfo* user, const char* selection);
-/* Rewrites a user; the password and the security entries stay. */
+/* Rewrites a user; the password and the security entries stay. The administrator is rewritten by nobody else.
+ */
 int KIModifyUser(KIUserInfo* user, const char* selection);
 /* Reads one user. */
 int KIFetchUser(KIUserInfo* user, const char* selection);

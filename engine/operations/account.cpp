@@ -61,8 +61,8 @@ int KEModifyAccount(KSAccount* account, const char* selection, KEFlags flags)
     return Write(KEAccount, account, Action::Modify, selection, flags, [&](KEDatabase& database) {
         if (flags & KEFlag::OwnRow)
             ModifyOwnRow(database, *account, selection);
-        else if (!StoredKey(database, KEAccount, "Code", *account, {}))
-            throw KEFailure{KEResult::NoRow};
+        else
+            RequireRow(database, KEAccount, *account);
         if (flags & KEAccountSet::Contacts)
             KEAccountContact.Rewrite(database, *account, Part::Contacts, ContactsOf(*account));
         // Which account a project has, is saved with the project.
@@ -92,7 +92,7 @@ int KEDeleteAccount(KSAccount* account, const char* selection, KEFlags flags)
 int KEFetchAccount(KSAccount* account, KSAccountList* lookup, const char* selection, KEFlags flags)
 {
     return Read({account}, [&](KEDatabase& database) {
-        if (!(flags & KEFlag::OwnRow) || FetchRow(database, KEAccount, *account, lookup, selection, flags))
+        if (FetchRowBeforeSets(database, KEAccount, *account, lookup, selection, flags))
             ReadContacts(database, *account, flags);
     });
 }

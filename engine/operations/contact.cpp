@@ -18,7 +18,12 @@ int KEInsertContact(KSContact* contact, KEFlags flags)
 
 int KEModifyContact(KSContact* contact, const char* selection, KEFlags flags)
 {
-    return ModifyEntity(KEContact, contact, selection, flags);
+    return Write(KEContact, contact, Action::Modify, selection, flags, [&](KEDatabase& database) {
+        if (!(flags & KEFlag::OwnRow))
+            return;
+        TakeStoredId(database, KEContact, "ContactID", *contact, &KSContact::ContactID, selection);
+        ModifyRow(database, KEContact, *contact, selection);
+    });
 }
 
 int KEDeleteContact(KSContact* contact, const char* selection, KEFlags flags)

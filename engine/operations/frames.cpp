@@ -51,6 +51,19 @@ void RequireMatch(long rows, const KESelection& selection)
         throw KEFailure{KEResult::NoRow};
 }
 
+bool HasRightOnRows(KEDatabase& database, const KETable& table, const KESelection& selection, KSRights right)
+{
+    if (Engine().CurrentUser().Administrator)
+        return true;
+    bool permitted = true;
+    const auto stored = table.NewRecord();
+    table.Select(database, selection, [&](const odbc::Row& row) {
+        table.Identify(*stored, row);
+        permitted = permitted && IsPermitted(table, *stored, right);
+    });
+    return permitted;
+}
+
 /// Returns whether there was a row.
 bool SelectUntilStopped(KEDatabase& database, const KETable& table, const KESelection& selection,
                         const odbc::RowHandler& onRow)
@@ -144,6 +157,14 @@ KSRecord* FetchRow(KEDatabase& database, const KETable& table, KSRecord& record,
     return taken;
 }
 
+bool FetchRowBeforeSets(KEDatabase& database, const KETable& table, KSRecord& record, KSRecordList* lookup,
+                        const KESelection& selection, KEFlags flags)
+{
+    if (flags & KEFlag::OwnRow)
+        return FetchRow(database, table, record, lookup, selection, flags) != nullptr;
+    return HasRightOnRows(database, table, table.ByKey(record), Right::Fetch);
+}
+
 void FetchRows(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
                const KESelection& selection, KEFlags flags)
 {
@@ -162,14 +183,8 @@ void FetchSet(KEDatabase& database, const KETable& table, KSRecordList& list, KS
 
 void RequireRight(KEDatabase& database, const KETable& table, const KESelection& selection, KSRights right)
 {
-    if (!Engine().ChecksRights() || Engine().CurrentUser().Administrator)
-        return;
-    const auto stored = table.NewRecord();
-    table.Select(database, selection, [&](const odbc::Row& row) {
-        table.Identify(*stored, row);
-        if (!IsPermitted(table, *stored, right))
-            throw KEFailure{KEResult::NoRight};
-    });
+    if (Engine().ChecksRights() && !HasRightOnRows(database, table, selection, right))
+        throw KEFailure{KEResult::NoRight};
 }
 
 void RememberWords(KEDatabase& database, KSRecord& record)

@@ -28,6 +28,11 @@ void DeleteRow(KEDatabase& database, const KETable& table, KSRecord& record, con
 KSRecord* FetchRow(KEDatabase& database, const KETable& table, KSRecord& record, KSRecordList* lookup,
                    const KESelection& selection, KEFlags flags);
 
+/// FetchRow if the flags select the own row. Returns whether the sets may be read too: those of a row that is
+/// hidden from the user are hidden with it.
+bool FetchRowBeforeSets(KEDatabase& database, const KETable& table, KSRecord& record, KSRecordList* lookup,
+                        const KESelection& selection, KEFlags flags);
+
 /// Fills the list that the caller asked for; the progress handler may cut it short.
 void FetchRows(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
                const KESelection& selection, KEFlags flags);

@@ -69,7 +69,8 @@ void RestoreHistory(KEDatabase& database, KSIncident& incident)
 void StoreNewDocuments(const KSIncident& incident)
 {
     for (KSAttachedDocument& document : incident.GetDocuments()) {
-        if (document.DocumentID.empty())
+        // A name that came from the database must not be taken for a path on this machine.
+        if (document.DocumentID.empty() && !document.IsStored())
             Check(KDInsertDocument(&document, 0));
     }
 }
@@ -123,14 +124,15 @@ int KEInsertIncident(KSIncident* incident, KEFlags flags)
 int KEModifyIncident(KSIncident* incident, const char* selection, KEFlags flags)
 {
     // Every change is dated in the incident's row, so every change has to pass the stamp test.
-    return Write(KEIncident, incident, Action::Modify, selection, flags | KEFlag::Row,
-                 [&](KEDatabase& database) {
-                     MarkChanged(database, *incident, database.Now());
-                     ModifyRow(database, KEIncident, *incident, selection);
-                     if (flags & KEIncidentSet::History)
-                         AppendHistory(database, *incident);
-                     WriteSets(database, *incident, flags, &KESetTable::Rewrite);
-                 });
+    return Write(
+        KEIncident, incident, Action::Modify, selection, flags | KEFlag::Row, [&](KEDatabase& database) {
+            TakeStoredId(database, KEIncident, "IncidentID", *incident, &KSIncident::IncidentID, selection);
+            MarkChanged(database, *incident, database.Now());
+            ModifyRow(database, KEIncident, *incident, selection);
+            if (flags & KEIncidentSet::History)
+                AppendHistory(database, *incident);
+            WriteSets(database, *incident, flags, &KESetTable::Rewrite);
+        });
 }
 
 int KEDeleteIncident(KSIncident* incident, const char* selection, KEFlags flags)

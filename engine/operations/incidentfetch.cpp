@@ -159,8 +159,7 @@ void ReadSets(KEDatabase& database, std::vector<KSIncident*> incidents, KSIncide
 int KEFetchIncident(KSIncident* incident, KSIncidentList* lookup, const char* selection, KEFlags flags)
 {
     return Read({incident}, [&](KEDatabase& database) {
-        // The sets of an incident that is hidden from the user are hidden with it.
-        if (!(flags & KEFlag::OwnRow) || FetchRow(database, KEIncident, *incident, lookup, selection, flags))
+        if (FetchRowBeforeSets(database, KEIncident, *incident, lookup, selection, flags))
             ReadSets(database, {incident}, lookup, flags);
     });
 }

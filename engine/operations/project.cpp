@@ -6,6 +6,7 @@
 #include "engine/rows/projecttables.h"
 #include "platform/core/text.h"
 #include "records/incident.h"
+#include "records/user.h"
 #include "records/util/paths.h"
 #include "records/util/stamptext.h"
 
@@ -48,6 +49,19 @@ void MoveIncidents(KEDatabase& database, const KSProject* project, const std::st
             held->Stamp = stamp;
         }
     }
+}
+
+/// The entries that the logon read move like their rows: a path that none covers gives every right.
+void MoveOwnRights(KEDatabase& database, const std::string& from, const std::string& to)
+{
+    KSSecurityList& entries = Engine().CurrentUser().GetSecurity();
+    database.OnRollback([&entries] { entries.Normalize(); });
+    for (KSSecurity& entry : entries) {
+        if (IsPathWithin(entry.ProjectName, from))
+            SetUndoably(database, entry, &KSSecurity::ProjectName,
+                        to + entry.ProjectName.substr(from.size()));
+    }
+    entries.Normalize();
 }
 
 /// `project` is the caller's record for the path, if it holds one.
@@ -100,6 +114,7 @@ void ModifyOwnRow(KEDatabase& database, KSProject& project, const KESelection& s
     if (storedPath && *storedPath != project.Name) {
         MoveDependents(database, &project, *storedPath, project.Name);
         MoveDescendants(database, project, *storedPath);
+        MoveOwnRights(database, *storedPath, project.Name);
     }
     SetUndoably(database, project, &KSProject::SavedPath, project.Name);
 }
@@ -139,8 +154,8 @@ int KEModifyProject(KSProject* project, const char* selection, KEFlags flags)
     return Write(KEProject, project, Action::Modify, selection, flags, [&](KEDatabase& database) {
         if (flags & KEFlag::OwnRow)
             ModifyOwnRow(database, *project, selection);
-        else if (!StoredKey(database, KEProject, "Name", *project, {}))
-            throw KEFailure{KEResult::NoRow};
+        else
+            RequireRow(database, KEProject, *project);
         if (flags & KEProjectSet::Account)
             MarkStored(*project, Part::Account);
         // Which project an incident is in, is saved with the incident.

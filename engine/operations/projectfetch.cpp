@@ -59,7 +59,7 @@ void ReadSets(KEDatabase& database, KSProject& project, KSProjectList* lookup, K
 int KEFetchProject(KSProject* project, KSProjectList* lookup, const char* selection, KEFlags flags)
 {
     return Read({project}, [&](KEDatabase& database) {
-        if (!(flags & KEFlag::OwnRow) || FetchRow(database, KEProject, *project, lookup, selection, flags))
+        if (FetchRowBeforeSets(database, KEProject, *project, lookup, selection, flags))
             ReadSets(database, *project, lookup, flags);
     });
 }

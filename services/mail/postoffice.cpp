@@ -55,7 +55,9 @@ int FetchDocuments(const KSAttachedDocumentList& documents, std::vector<fs::path
     std::set<std::string> names;
     for (const KSAttachedDocument& document : documents) {
         if (document.DocumentID.empty()) {
-            files.emplace_back(document.Name.c_str()); // Not stored yet: the name is the file's path.
+            // Until it is stored, its name is the file's path. A name from the database never is.
+            if (!document.IsStored())
+                files.emplace_back(document.Name.c_str());
             continue;
         }
         const auto copy = CopyOf(document);

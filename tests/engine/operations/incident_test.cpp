@@ -205,6 +205,7 @@ TEST_P(IncidentOperations, RightsCountOnTheStoredRowsToo)
     KSIncident& hidden = Fetched(1);
     EXPECT_EQ(hidden.Subject, "");
     EXPECT_TRUE(hidden.GetDocuments().IsEmpty());
+    EXPECT_TRUE(Fetched(1, Documents).GetDocuments().IsEmpty()) << "nor without the row";
 
     const auto before = database.Contents();
     EXPECT_EQ(KEInsertIncident(CopyOf(readable).get(), KEFlag::Row), KEResult::NoRight);
@@ -214,6 +215,37 @@ TEST_P(IncidentOperations, RightsCountOnTheStoredRowsToo)
     EXPECT_EQ(KEDeleteIncident(&own, "", KEFlag::Row), KEResult::NoRight);
     EXPECT_EQ(database.Contents(), before);
     EXPECT_EQ(KEDeleteIncident(&own, nullptr, KEFlag::Row), 0);
+}
+
+TEST_P(IncidentOperations, AModifyBySelectionKeepsTheNumber)
+{
+    KSIncident& stored = NewIncident("Old");
+    stored.AddContact(NewContact("Old"));
+    ASSERT_EQ(KEModifyIncident(&stored, nullptr, Contacts), 0);
+
+    KSIncident incident;
+    incident.IncidentID = 0;
+    incident.Subject = "New";
+    ASSERT_EQ(KEModifyIncident(&incident, " WHERE Subject = 'Old'", KEFlag::Row), 0);
+    KSContact contact;
+    contact.ContactID = 2;
+    contact.LastName = "New";
+    ASSERT_EQ(KEModifyContact(&contact, " WHERE LastName = 'Old'", KEFlag::Row), 0);
+
+    EXPECT_EQ(incident.IncidentID, 1);
+    EXPECT_EQ(Fetched(1).Subject, "New");
+    EXPECT_EQ(Each(Fetched(1).GetContacts(), &KSContact::LastName), Texts{"New"});
+}
+
+TEST_P(IncidentOperations, ADocumentsNameInTheDatabaseIsNoPath)
+{
+    NewIncident("Bait");
+    const std::filesystem::path secret = directory / "private.key";
+    ASSERT_TRUE(core::WriteFile(secret, "bytes"));
+    database.Execute("INSERT INTO Incident_Documents (IncidentID, Name) VALUES (1, ?)", {secret.string()});
+
+    ASSERT_EQ(KEModifyIncident(&Fetched(1), nullptr, Documents), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(directory / "store"));
 }
 
 TEST_P(IncidentOperations, ADeleteBySelectionTakesTheSetsOfThoseIncidentsOnly)

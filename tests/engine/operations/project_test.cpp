@@ -115,6 +115,27 @@ TEST_P(ProjectOperations, ARenameMovesEveryRowThatNamesThePath)
     EXPECT_EQ(KEModifyIncident(&elsewhere, nullptr, KEFlag::Row), KEResult::Changed);
 }
 
+TEST_P(ProjectOperations, ARenameGainsNoRights)
+{
+    KSProject& project = NewProject("/Tools");
+    NewProject("/Tools/Editor");
+    KSIncident& incident = NewIncident("Keep me", "/Tools/Editor");
+    constexpr KSRights mayEdit = Right::Fetch | Right::Modify;
+    BecomeRestricted({{"/Tools", PermissionBits(KSGuarded::Project, mayEdit) |
+                                     PermissionBits(KSGuarded::Incident, mayEdit)}});
+
+    project.SetPath("/Free");
+    KEBeginTransaction();
+    ASSERT_EQ(KEModifyProject(&project, nullptr, KEFlag::Row), 0);
+    KEEndTransaction(1);
+    EXPECT_EQ(KEDeleteIncident(&incident, nullptr, KEFlag::Row), KEResult::NoRight);
+
+    ASSERT_EQ(KEModifyProject(&project, nullptr, KEFlag::Row), 0);
+    ASSERT_EQ(KEFetchIncident(&incident, nullptr, nullptr, FreshRow), 0);
+    EXPECT_EQ(incident.ProjectName, "/Free/Editor");
+    EXPECT_EQ(KEDeleteIncident(&incident, nullptr, KEFlag::Row), KEResult::NoRight);
+}
+
 TEST_P(ProjectOperations, AWholeModifyKeepsSetsThatWereNeverRead)
 {
     NewProject("/Old");
