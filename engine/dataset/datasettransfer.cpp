@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/kordata.h"
+#include "platform/core/guarded.h"
 #include "platform/core/scopeexit.h"
 #include "records/records.h"
 
@@ -160,10 +161,14 @@ int KSDataSet::Save(const std::filesystem::path& file)
 
 int KELoadData(const char* path, int options)
 {
-    return path ? KSDataSet(options).Load(path) : KEResult::NullArgument;
+    if (!path)
+        return KEResult::NullArgument;
+    return core::Guarded(KEResult::Failed, [&] { return KSDataSet(options).Load(path); });
 }
 
 int KESaveData(const char* path, int options)
 {
-    return path ? KSDataSet(options).Save(path) : KEResult::NullArgument;
+    if (!path)
+        return KEResult::NullArgument;
+    return core::Guarded(KEResult::Failed, [&] { return KSDataSet(options).Save(path); });
 }

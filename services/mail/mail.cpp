@@ -1,5 +1,6 @@
 #include "services/mail/mail.h"
 
+#include "platform/core/guarded.h"
 #include "services/mail/postoffice.h"
 
 namespace {
@@ -9,11 +10,8 @@ KMPostOffice postOffice;
 template <class Record>
 int Send(const Record* record) noexcept
 {
-    try {
-        return record ? postOffice.Send(*record) : KMResult::NullArgument;
-    } catch (...) {
-        return KMResult::Failed;
-    }
+    return record ? core::Guarded(KMResult::Failed, [&] { return postOffice.Send(*record); })
+                  : KMResult::NullArgument;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/sourcecontrol/sourcecontrol.h"
 
+#include "platform/core/guarded.h"
 #include "services/sourcecontrol/provider.h"
 
 namespace {
@@ -12,11 +13,7 @@ int Run(Operation operation, const Required*... required) noexcept
 {
     if ((!required || ...))
         return KVResult::NullArgument;
-    try {
-        return operation();
-    } catch (...) {
-        return KVResult::Failed;
-    }
+    return core::Guarded(KVResult::Failed, operation);
 }
 
 } // namespace
