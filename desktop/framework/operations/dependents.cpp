@@ -7,6 +7,7 @@
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/operations/questions.h"
 #include "engine/kordata.h"
+#include "records/imported.h"
 #include "records/incident.h"
 #include "records/project.h"
 #include "records/user.h"
@@ -21,6 +22,18 @@ KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent)
     const ui::Text question =
         dependent.IsStored() ? OperationTexts::UpdateProjectFirst : OperationTexts::Project.askRefresh;
     return KSOfferToStore(*project, question(project->GetName())) ? KSVerdict::Proceed : KSVerdict::Stop;
+}
+
+bool KSStoreImportedValue(int kind, const std::string& name)
+{
+    KSParameter* value = App().Cache().Configuration.GetParameters(kind).FindByName(name);
+    if (!value || value->IsStored() || !(value->GetState() & RecordBit::Imported))
+        return true;
+    // Somebody else may have added it since the list was read.
+    int result = KEFetchParameter(value, nullptr, kind, nullptr, KEFlag::Row | KEFlag::Refresh);
+    if (result == KEResult::NotFound)
+        result = KEInsertParameter(value, kind, KEFlag::Row);
+    return result == KEResult::NoRight || DisplayErrorMessage(result);
 }
 
 KSVerdict KSDeleteProjectContents(KSProject& project)

@@ -9,6 +9,10 @@ class KSUser;
 /// Offers to store the project of an incident, or the parent of a project, when that is new or changed.
 KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent);
 
+/// Stores the value of that name if an import has added it to the cached lookup list of a ParameterKind.
+/// Only the administrator may extend the lists; for others the value stays a text in their records.
+bool KSStoreImportedValue(int kind, const std::string& name);
+
 /// Deletes the projects and the cached incidents below the project. If the user spares one, the project
 /// stays.
 KSVerdict KSDeleteProjectContents(KSProject& project);

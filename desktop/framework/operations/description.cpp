@@ -107,6 +107,10 @@ KSEntityDescription DescribeContacts()
                                                 {contact.LastName.empty(), Texts::NeedsLastName},
                                                 {contact.ContactType.empty(), Texts::NeedsContactType}});
         }),
+        .beforeWrite = As<R>([](R& contact) {
+            return KSStoreImportedValue(ParameterKind::ContactType, contact.ContactType) ? KSVerdict::Proceed
+                                                                                         : KSVerdict::Stop;
+        }),
     };
     SetEngineCalls(entity, KEInsertContact, KEModifyContact, KEDeleteContact, KEFetchContact,
                    KEFetchContacts);
@@ -131,6 +135,15 @@ int ModifyIncident(KSIncident* incident, const char* selection, KEFlags flags)
     return WithHistoryUnread(*incident, KEModifyIncident(incident, selection, flags));
 }
 
+KSVerdict StoreWhatItNames(KSIncident& incident)
+{
+    const bool stored = KSStoreImportedValue(ParameterKind::Status, incident.Status) &&
+                        KSStoreImportedValue(ParameterKind::Severity, incident.Severity) &&
+                        KSStoreImportedValue(ParameterKind::Priority, incident.Priority) &&
+                        KSStoreImportedValue(ParameterKind::Category, incident.Category);
+    return stored ? KSStoreProjectFirst(incident.GetProject(), incident) : KSVerdict::Stop;
+}
+
 KSEntityDescription DescribeIncidents()
 {
     using R = KSIncident;
@@ -153,8 +166,7 @@ KSEntityDescription DescribeIncidents()
         .nameInRefresh = As<R>([](const R& incident) {
             return FirstOf({incident.IncidentName, std::to_string(std::int32_t(incident.IncidentID))});
         }),
-        .beforeWrite =
-            As<R>([](R& incident) { return KSStoreProjectFirst(incident.GetProject(), incident); }),
+        .beforeWrite = As<R>(StoreWhatItNames),
         .link = As<R>([](R& incident) { incident.LinkProject(App().Cache().Projects); }),
     };
     SetEngineCalls(entity, InsertIncident, ModifyIncident, KEDeleteIncident, KEFetchIncident,

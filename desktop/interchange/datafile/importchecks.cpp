@@ -1,5 +1,6 @@
 #include "desktop/interchange/datafile/importchecks.h"
 
+#include "records/imported.h"
 #include "records/records.h"
 #include "records/util/paths.h"
 
@@ -82,13 +83,19 @@ private:
             parameter.Name = name;
             parameter.Description = CreatedDescription;
             parameter.Weight = 1.0;
+            parameter.SetState(RecordBit::Imported);
         });
         FillIfEmpty(name, fallback);
     }
 
     void ResolveUser(std::string& id)
     {
-        Resolve(id, m_known.users, [&] { m_known.newUser().UserID = id; });
+        Resolve(id, m_known.users, [&] {
+            KSUser& user = m_known.newUser();
+            user.UserID = id;
+            // A name in a file must not become a logon with no password and every right.
+            user.Lock();
+        });
         FillIfEmpty(id, m_options.DefaultUser);
     }
 

@@ -35,7 +35,7 @@ bool FetchReferences(KSEntity entity)
            (entity != KSEntity::Project || FetchRows(KSEntity::Account));
 }
 
-/// The cache holds every user's password, whoever is logged on.
+/// The engine gives the passwords to the administrator only.
 KSTranslateOptions WithoutSecrets(KSTranslateOptions options)
 {
     const bool isAdministrator =

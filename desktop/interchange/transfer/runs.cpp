@@ -79,6 +79,9 @@ private:
             if (const KSDataColumn* column = KSColumnAt(m_options.Table, index); column && index != KeyColumn)
                 column->Copy(read, *values);
         }
+        // In a file that the administrator did not export, every password is empty.
+        if (auto* user = dynamic_cast<KSUser*>(values.get()); user && user->Password.empty())
+            user->Password = static_cast<const KSUser&>(existing).Password;
         return values;
     }
 

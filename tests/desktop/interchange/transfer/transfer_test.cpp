@@ -5,6 +5,7 @@
 #include "desktop/framework/lists/nodewindows.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/interchange/transfer/listexport.h"
+#include "tests/support/fulldisk.h"
 
 #include <QProcess>
 #include <QRadioButton>
@@ -206,6 +207,49 @@ TEST_F(TransferTest, OnlyTheAdministratorExportsPasswords)
     EXPECT_THAT(core::ReadFile(file).value(),
                 testing::AllOf(testing::HasSubstr("\"admin\",\"\"\r\n"),
                                testing::Not(testing::HasSubstr(TestDatabase::Password))));
+
+    const auto passwords = database.Rows("SELECT Password FROM Users");
+    ASSERT_TRUE(app.Logoff());
+    ExpectLogon();
+    ASSERT_TRUE(app.Logon());
+    ExpectMessage("already exists", ui::Answer::YesAll);
+    Run(Cmd::Import, "Users");
+    ASSERT_TRUE(StoreAll(KSEntity::User));
+    EXPECT_EQ(database.Rows("SELECT Password FROM Users"), passwords);
+}
+
+TEST_F(TransferTest, WhatAnImportCreatesIsStoredWithItsRecords)
+{
+    app.TranslateOptions().Recovery = KSRecovery::Create;
+    StoreProject("/Tools");
+    Import("Incidents", "one,/Tools,1,Parked,Dire,bob\ntwo,/Tools,1,parked,,bob\n",
+           Mapping({"Subject", "ProjectName", "VersionName", "Status", "Severity", "RequestID"}));
+    EXPECT_EQ(database.Count("Status_Type WHERE Name = 'Parked'"), 0);
+    database.Execute("INSERT INTO Severity_Type VALUES (7, 'Dire', 'Added meanwhile')");
+
+    ASSERT_TRUE(StoreAll(KSEntity::User) && StoreAll(KSEntity::Incident));
+    EXPECT_THAT(database.Rows("SELECT Name FROM Status_Type WHERE Description = 'Import'"),
+                ElementsAre("Parked"));
+    EXPECT_EQ(database.Count("Incident"), 2);
+    EXPECT_EQ(database.Count("Users WHERE UserID = 'bob' AND Password IS NOT NULL"), 1);
+}
+
+TEST_F(TransferTest, AnExportToAFullDiskLeavesTheOldFile)
+{
+    constexpr std::size_t room = 1 << 20;
+    StoreAccount("A", "Large").Description.assign(2 * room, 'x');
+    file = Scratch() / "export" / "accounts.dat";
+    ASSERT_TRUE(std::filesystem::create_directory(file.parent_path()) &&
+                core::WriteFile(file, "the last export"));
+
+    ExpectMessage("Do you want to replace it?", ui::Answer::Yes);
+    ExpectMessage("could not be written");
+    {
+        const FullDisk full(room);
+        Run(Cmd::Export, "Accounts");
+    }
+    EXPECT_EQ(core::ReadFile(file), "the last export");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(TransferTest, AListExportsItsSelectionOrEverything)
