@@ -12,6 +12,7 @@
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/icons.h"
 #include "desktop/framework/settings/settings.h"
+#include "desktop/framework/tips/tipdialog.h"
 #include "desktop/interchange/query/querylistwindow.h"
 #include "platform/ui/application.h"
 #include "platform/ui/documentmanager.h"
@@ -60,6 +61,8 @@ bool KMApp::InitInstance()
     KMOpenStartupWindows();
     for (const std::filesystem::path& file : m_commandLine.files)
         Documents().Open(file);
+    if (KSTipDialog::IsWantedAtStartup())
+        KSTipDialog(Program()).Run();
     return true;
 }
 

@@ -7,8 +7,23 @@
 #include "desktop/client/app/standardqueries.h"
 #include "desktop/client/incident/incidentdocument.h"
 #include "desktop/framework/commands.h"
+#include "desktop/framework/preferences/preferencesheet.h"
+#include "desktop/framework/tips/tipdialog.h"
 #include "desktop/interchange/query/querycommands.h"
+#include "desktop/interchange/query/querylistwindow.h"
 #include "platform/ui/documentmanager.h"
+
+namespace {
+
+std::vector<KSQueryPtr> QueriesOnShow()
+{
+    std::vector<KSQueryPtr> queries;
+    for (const KMQueryListWindow* window : KMQueryListWindow::All())
+        queries.push_back(window->Query());
+    return queries;
+}
+
+} // namespace
 
 void KMApp::AddFeatures()
 {
@@ -23,5 +38,7 @@ void KMApp::AddFeatures()
     Handle(Cmd::BuildQuery, KSBuildAndExecuteQuery);
 
     // Dialogs
+    Handle(Cmd::Preferences, [] { KSEditPreferences(QueriesOnShow()); });
+    Handle(Cmd::TipOfTheDay, [this] { KSTipDialog(Program()).Run(); });
     Handle(Cmd::About, [] { KSAboutDialog().Run(); });
 }
