@@ -7,6 +7,7 @@
 #include "engine/odbc/datasources.h"
 #include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
+#include "records/user.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,8 +24,6 @@ namespace {
 
 constexpr std::size_t NameBytes = 32;  ///< ODBC's limit.
 constexpr std::size_t PathBytes = 500; ///< The SQLite driver cuts longer ones.
-constexpr std::size_t UserIdCharacters = 128;
-constexpr std::size_t PasswordCharacters = 12;
 
 /// Whether the text would come back unchanged from odbc.ini and from a connection string.
 bool IsPlain(std::string_view text, std::string_view forbidden)
@@ -49,9 +48,10 @@ void CheckNewName(const std::string& name)
 
 void Check(const Administrator& administrator)
 {
-    if (administrator.userId.empty() || core::CountCharacters(administrator.userId) > UserIdCharacters)
+    if (administrator.userId.empty() || core::CountCharacters(administrator.userId) > KSUser::IdLimit)
         throw Error("The administrator needs a user id of at most 128 characters.");
-    if (administrator.password.empty() || core::CountCharacters(administrator.password) > PasswordCharacters)
+    if (administrator.password.empty() ||
+        core::CountCharacters(administrator.password) > KSUser::PasswordLimit)
         throw Error("The administrator needs a password of at most 12 characters.");
 }
 

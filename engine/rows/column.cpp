@@ -70,6 +70,16 @@ KEColumn KEColumn::Text(std::string name, const KSField& field, int limit)
     return TextColumn({.Name = std::move(name), .Size = limit + 1}, field, limit);
 }
 
+int KEColumn::LimitOf(const KSRecord& record, const std::string& field)
+{
+    const auto isField = [&](const auto& value) { return static_cast<const void*>(&value) == &field; };
+    for (const KSFieldInfo& listed : record.Layout().fields) {
+        if (listed.field.Inspect(record, isField))
+            return static_cast<int>(listed.limit);
+    }
+    return NoLimit;
+}
+
 KEColumn KEColumn::LongText(std::string name, const KSField& field)
 {
     return TextColumn({.Name = std::move(name)}, field, 0);

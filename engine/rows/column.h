@@ -13,6 +13,13 @@ struct KEColumn {
 
     /// A longer text than `limit` characters is refused.
     static KEColumn Text(std::string name, const KSField& field, int limit);
+    /// As wide as the record's own limit on that field.
+    template <class Record, class Value>
+    static KEColumn Text(std::string name, Value Record::*member)
+    {
+        const Record record;
+        return Text(std::move(name), member, LimitOf(record, record.*member));
+    }
     static KEColumn LongText(std::string name, const KSField& field);
     /// For a field of 16 or 32 bits.
     static KEColumn Integer(std::string name, const KSField& field);
@@ -29,6 +36,9 @@ struct KEColumn {
     std::function<odbc::Value(const KSRecord&)> get;
     std::function<void(KSRecord&, odbc::Cell)> set;
     bool identifying = false;
+
+private:
+    static int LimitOf(const KSRecord& record, const std::string& field);
 };
 
 /// The value for a text column. It refuses what the column cannot hold whole; a limit of 0 is none.

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr int NameLimit = 32;
-constexpr int SubjectLimit = 128;
-constexpr int DocumentIdLimit = 128;
-constexpr int FileNameLimit = 255;
 
 std::vector<KEColumn> IncidentColumns()
 {
@@ -25,7 +22,7 @@ std::vector<KEColumn> IncidentColumns()
         KEColumn::Text("Priority", &I::Priority, NameLimit),
         KEColumn::Text("Severity", &I::Severity, NameLimit),
         KEColumn::Text("IncidentName", &I::IncidentName, NameLimit).Optional(),
-        KEColumn::Text("Subject", &I::Subject, SubjectLimit),
+        KEColumn::Text("Subject", &I::Subject),
         KEColumn::LongText("Description", &I::Description),
         KEColumn::LongText("Resolution", &I::Resolution).Optional(),
         KEColumn::LongText("WorkAround", &I::WorkAround).Optional(),
@@ -76,13 +73,13 @@ KEChange ChangeOf(const KSIncident& incident)
 
 std::vector<KEColumn> DocumentColumns()
 {
-    return {KEColumn::Text("DocumentID", &KSAttachedDocument::DocumentID, DocumentIdLimit).Identifying(),
-            KEColumn::Text("Name", &KSAttachedDocument::Name, FileNameLimit).Identifying()};
+    return {KEColumn::Text("DocumentID", &KSAttachedDocument::DocumentID).Identifying(),
+            KEColumn::Text("Name", &KSAttachedDocument::Name).Identifying()};
 }
 
 std::vector<KEColumn> SourceColumns()
 {
-    return {KEColumn::Text("Name", &KSSource::Name, FileNameLimit).Identifying(),
+    return {KEColumn::Text("Name", &KSSource::Name).Identifying(),
             KEColumn::Integer("Version", &KSSource::Version).Identifying()};
 }
 
