@@ -28,7 +28,7 @@ inline constexpr Text ProjectIsGone =
 inline constexpr Text AdministratorUnrestricted = "The administrator has no security restrictions.";
 inline constexpr Text UserUnrestricted = "With no project attached, this user has all rights on all records.";
 inline constexpr Text UserRestricted =
-    "An entry holds for the projects below it too. On projects that none covers, this user has all rights.";
+    "A line holds for the projects below its own too. On all other projects this user has all rights.";
 inline constexpr Text UserLocked = "This user is locked and can not log on until you set a password.";
 inline constexpr Text NeedsStoredGroup = "A project is attached with a group. Create a group first.";
 inline constexpr Text VerificationFailed = "Verication of password failed.";

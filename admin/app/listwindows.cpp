@@ -22,12 +22,19 @@ const KSNamedWindow Reports =
 
 constexpr const KSNamedWindow* ListWindows[] = {&Projects, &Groups, &Users, &Reports};
 
+void SortByName(KSNodeList& list)
+{
+    list.SortBy({{0}});
+    list.SelectItem(0);
+}
+
 } // namespace
 
 KAProjectListWindow::KAProjectListWindow(const QString& title)
     : KSListWindow(new KSProjectNodeList, title, &App().Cache().Projects)
 {
     SetHelpTopic("console");
+    SortByName(List());
     // Projects are edited in the desktop client.
     Disable(Cmd::OpenSelection);
 }
@@ -36,7 +43,7 @@ KAGroupListWindow::KAGroupListWindow(const QString& title)
     : KSListWindow(new KSGroupNodeList, title, &App().Cache().Groups)
 {
     SetHelpTopic("groups");
-    List().SortBy({{0}});
+    SortByName(List());
     KSAddPrintCommands(*this, KSEntity::Group);
     KSAddExportCommand(*this, KSEntity::Group);
 }
@@ -45,7 +52,7 @@ KAUserListWindow::KAUserListWindow(const QString& title)
     : KSListWindow(new KSUserNodeList, title, &App().Cache().Users)
 {
     SetHelpTopic("users");
-    List().SortBy({{0}});
+    SortByName(List());
     KSAddPrintCommands(*this, KSEntity::User);
     KSAddExportCommand(*this, KSEntity::User);
     Handle(Cmd::ChangePassword, [this] {
@@ -58,7 +65,7 @@ KAReportListWindow::KAReportListWindow(const QString& title)
     : KSListWindow(new KSReportNodeList, title, &App().Cache().Reports)
 {
     SetHelpTopic("reportdefinitions");
-    List().SortBy({{0}});
+    SortByName(List());
 }
 
 void KAHandleListWindows(ui::CommandTarget& target)

@@ -47,7 +47,7 @@ QWidget* KAGroupView::MakeBoxes(KSGuarded entity, const QString& title)
 void KAGroupView::Load(KSRecord& record, KSUpdate)
 {
     // Security entries go by the name, and so does the row: another name would be another group.
-    m_name->setReadOnly(record.IsStored());
+    ui::SetReadOnly(*m_name, record.IsStored());
 
     const std::int32_t permissions = static_cast<KSGroup&>(record).Permissions;
     for (const auto& [bit, box] : m_boxes) {

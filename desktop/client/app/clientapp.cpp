@@ -23,13 +23,10 @@
 int KMApp::Main(int argc, char** argv)
 {
     const ui::Application application(argc, argv, "kordesk", ClientTexts::Product, Icons::Desk);
-    KMApp app(KMCommandLine::Parse(QCoreApplication::arguments().mid(1)));
-    const int status = app.InitInstance() ? QApplication::exec() : EXIT_FAILURE;
-    app.ExitInstance();
-    return status;
+    return KMApp(KSCommandLine::Parse(QCoreApplication::arguments().mid(1))).Run();
 }
 
-KMApp::KMApp(KMCommandLine commandLine)
+KMApp::KMApp(KSCommandLine commandLine)
     : KSInterchangeApp(KSWindowOwner::Desktop),
       m_commandLine(std::move(commandLine)),
       m_notifier(std::make_unique<KMNotifier>())

@@ -1,7 +1,7 @@
 // The application object of the desktop client, kordesk.
 #pragma once
 
-#include "desktop/client/app/commandline.h"
+#include "desktop/framework/app/commandline.h"
 #include "desktop/interchange/transfer/interchangeapp.h"
 
 class KMMainFrame;
@@ -13,7 +13,7 @@ public:
     /// The whole program.
     static int Main(int argc, char** argv);
 
-    explicit KMApp(KMCommandLine commandLine = {});
+    explicit KMApp(KSCommandLine commandLine = {});
     ~KMApp() override;
 
     /// Shows the main frame, logs on, and brings back the windows of the last run. False ends the program.
@@ -34,7 +34,7 @@ public:
 private:
     void AddFeatures();
 
-    KMCommandLine m_commandLine;
+    KSCommandLine m_commandLine;
     std::unique_ptr<KMNotifier> m_notifier;
     std::unique_ptr<KMMainFrame> m_frame;
 };

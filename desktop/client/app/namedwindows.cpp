@@ -7,25 +7,18 @@
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/commands.h"
 #include "desktop/framework/texts.h"
-#include "platform/ui/mainwindow.h"
-
-#include <typeinfo>
+#include "desktop/framework/windows/namedwindows.h"
 
 namespace {
 
-struct NamedWindow {
-    const ui::Command& command;
-    ui::Text title;
+struct NamedWindow : KSNamedWindow {
     KSEntity shows;
-    const std::type_info& type;
-    ui::ChildWindow* (*create)(const QString& title);
 };
 
 template <class Window>
 NamedWindow Named(const ui::Command& command, ui::Text title, KSEntity shows)
 {
-    return {command, title, shows, typeid(Window),
-            [](const QString& caption) -> ui::ChildWindow* { return new Window(caption); }};
+    return {KSNamedWindow::Of<Window>(command, title), shows};
 }
 
 const NamedWindow NamedWindows[] = {
@@ -38,29 +31,12 @@ const NamedWindow NamedWindows[] = {
     Named<KMNotifyListWindow>(Cmd::WindowNotifications, Texts::Notifications, KSEntity::Notification),
 };
 
-ui::ChildWindow* FindOpen(const NamedWindow& named)
-{
-    for (ui::ChildWindow* window : ui::MainWindow::Current()->Windows()) {
-        if (typeid(*window) == named.type)
-            return window;
-    }
-    return nullptr;
-}
-
-void Show(const NamedWindow& named)
-{
-    if (ui::ChildWindow* open = FindOpen(named))
-        open->Activate();
-    else
-        App().CreateChildWindow(named.create(named.title), named.title.View());
-}
-
 void Toggle(const NamedWindow& named)
 {
-    if (ui::ChildWindow* open = FindOpen(named))
+    if (ui::ChildWindow* open = named.FindOpen())
         open->Dismiss();
     else if (KMAskFetchAll(named.shows, false))
-        Show(named);
+        named.Show();
 }
 
 } // namespace
@@ -69,7 +45,7 @@ void KMHandleNamedWindows(ui::CommandTarget& target)
 {
     for (const NamedWindow& named : NamedWindows) {
         target.Handle(named.command, [&named] { Toggle(named); }).CheckedWhen([&named] {
-            return FindOpen(named) != nullptr;
+            return named.FindOpen() != nullptr;
         });
     }
 }
@@ -78,7 +54,7 @@ bool KMShowNamedWindow(std::string_view title)
 {
     for (const NamedWindow& named : NamedWindows) {
         if (named.title.View() == title) {
-            Show(named);
+            named.Show();
             return true;
         }
     }
@@ -88,7 +64,7 @@ bool KMShowNamedWindow(std::string_view title)
 std::string_view KMNameOfWindow(const ui::ChildWindow& window)
 {
     for (const NamedWindow& named : NamedWindows) {
-        if (typeid(window) == named.type)
+        if (named.Is(window))
             return named.title.View();
     }
     return {};

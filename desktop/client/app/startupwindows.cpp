@@ -6,19 +6,10 @@
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/framework/texts.h"
+#include "desktop/framework/windows/startupwindows.h"
 #include "desktop/interchange/query/querylistwindow.h"
-#include "platform/ui/mainwindow.h"
-#include "platform/ui/messages.h"
-
-#include <QMdiArea>
-#include <QScopedValueRollback>
 
 namespace {
-
-bool IsOurs(const KSWindowState& state)
-{
-    return state.Owner == KSWindowOwner::Desktop;
-}
 
 /// Those that have a window run when it opens.
 void RunQueriesWithoutWindow()
@@ -39,48 +30,22 @@ bool Open(const KSWindowState& state)
     return (state.Kind & KSWindowKind::Query) && query && App().RunQuery(query, nullptr);
 }
 
-void OpenFirstWindows()
+KSWindowState Identify(const ui::ChildWindow& window)
 {
-    QRect top = ui::MainWindow::Current()->Area().viewport()->rect();
-    QRect bottom = top;
-    top.setHeight(top.height() / 2);
-    bottom.setTop(top.height());
-
-    for (const auto& [title, place] : {std::pair(ClientTexts::Browser, top), {Texts::Incidents, bottom}}) {
-        const KSWindowState state{std::string(title.View()), {place}};
-        App().Settings().WindowStates.push_back(state);
-        Open(state);
-    }
+    if (const auto* results = dynamic_cast<const KMQueryListWindow*>(&window))
+        return {results->Query()->Title, {}, KSWindowKind::Query};
+    return {std::string(KMNameOfWindow(window)), {}, KSWindowKind::Named};
 }
 
 } // namespace
 
 void KMNoteStartupWindows()
 {
-    KSWindowStateArray ours;
-    for (const ui::ChildWindow* window : ui::MainWindow::Current()->Windows()) {
-        const auto* results = dynamic_cast<const KMQueryListWindow*>(window);
-        if (results && !results->Query()->Title.empty())
-            ours.push_back({results->Query()->Title, window->GetPlacement(), KSWindowKind::Query});
-        else if (const std::string_view name = KMNameOfWindow(*window); !name.empty())
-            ours.push_back({std::string(name), window->GetPlacement(), KSWindowKind::Named});
-    }
-
-    KSWindowStateArray& states = App().Settings().WindowStates;
-    std::erase_if(states, IsOurs);
-    states.insert(states.begin(), ours.begin(), ours.end());
+    KSNoteStartupWindows(Identify);
 }
 
 void KMOpenStartupWindows()
 {
-    const QScopedValueRollback restoring(App().RestoringWindows, true);
-    const ui::WaitCursor wait;
     RunQueriesWithoutWindow();
-
-    // The bottom window comes first, so the one that was active is so again.
-    bool opened = false;
-    for (const KSWindowState& state : KSWindowStateArray(App().Settings().WindowStates))
-        opened |= IsOurs(state) && Open(state);
-    if (!opened)
-        OpenFirstWindows();
+    KSOpenStartupWindows(ClientTexts::Browser, Texts::Incidents, Open);
 }

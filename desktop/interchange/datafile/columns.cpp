@@ -200,7 +200,7 @@ void KSDataColumn::Copy(const KSRecord& from, KSRecord& to) const
     set(to, text.empty() ? nullptr : &value);
 }
 
-const std::vector<KSDataColumn>& KSColumnsOf(KSDataTable table)
+const std::vector<KSDataColumn>& KSDataColumnsOf(KSDataTable table)
 {
     static const std::array tables{AccountColumns(), ContactColumns(), IncidentColumns(),
                                    ProjectColumns(), GroupColumns(),   UserColumns()};
@@ -209,6 +209,6 @@ const std::vector<KSDataColumn>& KSColumnsOf(KSDataTable table)
 
 const KSDataColumn* KSColumnAt(KSDataTable table, KSColumnIndex index)
 {
-    const std::vector<KSDataColumn>& columns = KSColumnsOf(table);
+    const std::vector<KSDataColumn>& columns = KSDataColumnsOf(table);
     return index < columns.size() ? &columns[index] : nullptr;
 }

@@ -36,7 +36,7 @@ using KSColumnIndex = std::uint16_t;
 inline constexpr KSColumnIndex KeyColumn = 0;
 inline constexpr KSColumnIndex IgnoredColumn = 0xFFFF;
 
-const std::vector<KSDataColumn>& KSColumnsOf(KSDataTable table);
+const std::vector<KSDataColumn>& KSDataColumnsOf(KSDataTable table);
 
 /// Null for IgnoredColumn, and for any other index that the table does not have.
 const KSDataColumn* KSColumnAt(KSDataTable table, KSColumnIndex index);

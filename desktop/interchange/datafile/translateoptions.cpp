@@ -21,7 +21,7 @@ void KSTranslateOptions::CompleteFieldOrder()
 {
     if (!FieldOrder.empty())
         return;
-    FieldOrder.resize(KSColumnsOf(Table).size());
+    FieldOrder.resize(KSDataColumnsOf(Table).size());
     std::iota(FieldOrder.begin(), FieldOrder.end(), 0);
 }
 

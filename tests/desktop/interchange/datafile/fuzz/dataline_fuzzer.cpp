@@ -27,7 +27,7 @@ void CheckWrittenAgain(const KSRecord& record, const KSTranslateOptions& options
     const auto again = KSMakeRecord(options.Table);
     if (written.readsBack && !ReadRecord(written.text, options, *again))
         std::abort();
-    for (const KSDataColumn& column : KSColumnsOf(options.Table)) {
+    for (const KSDataColumn& column : KSDataColumnsOf(options.Table)) {
         if (!core::IsUtf8(column.get(record)))
             std::abort();
     }
