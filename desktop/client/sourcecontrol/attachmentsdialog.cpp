@@ -16,6 +16,15 @@
 
 namespace {
 
+QListWidget* MakeFileList(const char* name)
+{
+    auto* list = ui::Make<QListWidget>(name);
+    const int iconSize = list->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    list->setIconSize({iconSize, iconSize});
+    list->setUniformItemSizes(true);
+    return list;
+}
+
 void AddRow(QListWidget& list, const std::string& text)
 {
     list.addItem(new QListWidgetItem(Icons::Source.ToQt(), ui::ToQt(text)));
@@ -28,8 +37,8 @@ KMSCCSAttachmentsDialog::KMSCCSAttachmentsDialog(const KSSourceList& current, KS
       m_result(result),
       m_projects(ui::Make<KSSourceTree>("projects", m_roots)),
       m_contents(ui::Label("contents")),
-      m_fileList(ui::Make<QListWidget>("files")),
-      m_chosenList(ui::Make<QListWidget>("sources")),
+      m_fileList(MakeFileList("files")),
+      m_chosenList(MakeFileList("sources")),
       m_add(ui::Button("add", "&Add", [this] { AddSelected(); })),
       m_addAll(ui::Button("addAll", "Add A&ll", [this] { AddAll(); })),
       m_remove(ui::Button("remove", "&Remove", [this] { Remove(); })),
@@ -41,7 +50,6 @@ KMSCCSAttachmentsDialog::KMSCCSAttachmentsDialog(const KSSourceList& current, KS
     m_projects->setExpandsOnDoubleClick(false); // Its first click has just opened the project.
     m_projects->SetOpenAction({});
     m_fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_fileList->setUniformItemSizes(true);
 
     using Self = KMSCCSAttachmentsDialog;
     connect(m_projects, &KSNodeTree::SelectionChanged, this, &Self::ShowSelectedProject);
