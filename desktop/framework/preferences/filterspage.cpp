@@ -38,7 +38,7 @@ KSSQLPPage::KSSQLPPage(KSSettings& settings)
       m_queries(ui::Make<KSNodeList>("queries", KSQueryNode::Kind().columns))
 {
     m_queries->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_queries->SetOpenAction({});
+    m_queries->SetOpenAction([](KSNode&) {}); // so that Return toggles the mark and runs nothing
     m_queries->SetDeleteAction({});
     ui::Column{
         ui::Form{{"&Directory:", WithLocateButton(m_directory, "Filters Directory")}},

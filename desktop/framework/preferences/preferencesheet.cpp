@@ -39,6 +39,7 @@ KSPreferencePSheet::KSPreferencePSheet(KSSettings& copy, QWidget* parent)
     m_tabs->setCurrentIndex(startPage);
 
     SetContent(m_tabs, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
+    resize(fontMetrics().averageCharWidth() * 92, sizeHint().height()); // room for paths
     SetHelpTopic("preferences");
     ApplyButton().setEnabled(false);
     connect(&ApplyButton(), &QPushButton::clicked, this, &KSPreferencePSheet::OnApplyNow);

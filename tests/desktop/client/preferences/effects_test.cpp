@@ -1,0 +1,157 @@
+// Each preference takes effect at once, and still holds after a restart.
+#include "tests/desktop/client/preferences/preferencestest.h"
+
+#include "desktop/framework/app/newrecords.h"
+#include "desktop/framework/documents/document.h"
+#include "engine/kordata.h"
+#include "platform/core/files.h"
+#include "records/records.h"
+#include "services/attachments/korfiles.h"
+#include "services/sourcecontrol/sourcecontrol.h"
+#include "tests/support/mailrecorder.h"
+#include "tests/support/sourceserver.h"
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Preferences : public PreferencesTest {
+protected:
+    Preferences() { StoreIncident("Ink runs", StoreProject("/Printer")); }
+
+    /// The one incident, with nothing but its row read.
+    static KSIncident& FreshIncident()
+    {
+        ForgetRecords();
+        FetchAll(KSEntity::Project);
+        FetchAll(KSEntity::Incident);
+        return *App().Cache().Incidents.GetAt(0);
+    }
+};
+
+TEST_F(Preferences, NewRecordsStartWithTheDefaults)
+{
+    StoreProject("/Scanner");
+    Edit("Defaults", [](QDialog& sheet) {
+        Choose(sheet, "status", "Deferred");
+        Choose(sheet, "priority", "Urgent");
+        Choose(sheet, "severity", "Minor");
+        Choose(sheet, "category", "Task");
+        Type(sheet, "project", "/Scanner");
+        Type(sheet, "version", "0.1");
+    });
+    NowAndAfterARestart([] {
+        FetchAll(KSEntity::Project);
+        const KSIncident& incident = NewIncident();
+        EXPECT_THAT(std::tie(incident.Status, incident.Priority, incident.Severity, incident.Category),
+                    testing::FieldsAre("Deferred", "Urgent", "Minor", "Task"));
+        EXPECT_EQ(incident.ProjectName, "/Scanner");
+        const KSProject& project = NewProject();
+        EXPECT_THAT(std::string(project.Name), testing::MatchesRegex("/Scanner/[^/]+"));
+        EXPECT_EQ(project.GetVersions().GetAt(0)->VersionName, "0.1");
+    });
+
+    Edit("Defaults", [](QDialog& sheet) {
+        EXPECT_EQ(TextOf(sheet, "status"), "Deferred");
+        Choose(sheet, "status", "");
+    });
+    EXPECT_EQ(NewIncident().Status, "");
+}
+
+TEST_F(Preferences, PromptsCanBeTurnedOff)
+{
+    Edit("Defaults", [](QDialog& sheet) {
+        SetChecked(sheet, "promptOnClose", false);
+        SetChecked(sheet, "promptOnDelete", false);
+    });
+    NowAndAfterARestart([this] {
+        EXPECT_TRUE(App().Delete(StoreContact("Ada", "Byron")));
+
+        App().OpenRecordDocument(FreshIncident());
+        Type(ActiveWindow(), "subject", "Not worth keeping");
+        Trigger(Cmd::Close);
+        EXPECT_EQ(FreshIncident().Subject, "Ink runs");
+    });
+}
+
+TEST_F(Preferences, DetailsCanAlwaysBeFetched)
+{
+    const auto readsHistory = [] {
+        KSIncident& incident = FreshIncident();
+        return App().Fetch(incident, KEFlag::Row) && !(incident.GetFlags() & KSIncident::Part::History);
+    };
+    EXPECT_FALSE(readsHistory());
+    Edit("Defaults", [](QDialog& sheet) { SetChecked(sheet, "fetchDetail", true); });
+    NowAndAfterARestart([&] { EXPECT_TRUE(readsHistory()); });
+}
+
+TEST_F(Preferences, OwnChangesAreAnnouncedWithinTheInterval)
+{
+    Edit("Notification", [](QDialog& sheet) {
+        for (const char* option : {"self", "beep", "popup"})
+            SetChecked(sheet, option, true);
+        Type(sheet, "interval", "1");
+    });
+    NowAndAfterARestart([this] {
+        EXPECT_TRUE(App().Settings().Notify & KSNotifyOption::Beep);
+        KSNotify own(TestDatabase::Administrator, NotifyAction::Modify, NotifyType::Incident, "1", "Changed");
+        own.DestinationID = own.SourceID;
+        own.NotifyDate = KSDateTime::Now();
+        ExpectMessage("new notifications", ui::Answer::No);
+        ASSERT_EQ(KEInsertNotify(&own, KEFlag::Row), KEResult::Ok);
+        EXPECT_TRUE(WaitUntil([] { return !App().Cache().Notifications.IsEmpty(); }));
+        database.Execute("DELETE FROM Notify");
+    });
+}
+
+TEST_F(Preferences, TheServicesUseTheirDirectories)
+{
+    const SourceServer server;
+    server.Commit({{"main.c", "int main;"}});
+    const fs::path store = NewFolder("store");
+    const fs::path copies = NewFolder("copies");
+    Edit("Integration", [&](QDialog& sheet) {
+        Type(sheet, "documents", store);
+        Type(sheet, "temporary", copies);
+        Type(sheet, "reports", NewFolder("noreports"));
+        Type(sheet, "source", server.Directory());
+        Type(sheet, "sourceUser", "alice");
+        Type(sheet, "sourcePassword", SourceServer::AlicePassword);
+    });
+    NowAndAfterARestart([&] {
+        KSAttachedDocument document;
+        document.Name = (Scratch() / "notes.txt").string();
+        ASSERT_TRUE(core::WriteFile(Scratch() / "notes.txt", "Notes"));
+        ASSERT_EQ(KDInsertDocument(&document, 0), KDResult::Ok);
+        ASSERT_EQ(KDGetDocument(&document), KDResult::Ok);
+        EXPECT_TRUE(fs::exists(store / document.DocumentID));
+        EXPECT_THAT(document.LocalPath, testing::StartsWith(copies));
+
+        ExpectMessage("eport");
+        EXPECT_FALSE(App().Print(FreshIncident(), true));
+
+        EXPECT_TRUE(App().LogonSourceControl());
+    });
+
+    Edit("Integration", [](QDialog& sheet) { Type(sheet, "sourceUser", "bob"); });
+    EXPECT_FALSE(KVIsLogon()) << "still logged on as the user before";
+}
+
+TEST_F(Preferences, AMarkedQueryRunsAtEachStart)
+{
+    SaveQuery(App().Settings().QueryDirectory, "Everything");
+    for (const bool marked : {true, false}) {
+        Edit("Filters", [](QDialog& sheet) {
+            Focus(sheet, "queries");
+            Press("Return");
+        });
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(!App().Cache().Incidents.IsEmpty(), marked);
+        }
+    }
+}
+
+} // namespace
