@@ -93,8 +93,11 @@ Form::Form(std::initializer_list<std::initializer_list<Item>> lines)
                 grid->addWidget(item.widget, row, column, 1, span);
             else if (item.layout)
                 grid->addLayout(item.layout, row, column, 1, span);
-            if (auto* label = qobject_cast<QLabel*>(item.widget); label && column % 2 == 0 && !isLast)
+            if (auto* label = qobject_cast<QLabel*>(item.widget); label && column % 2 == 0 && !isLast) {
                 Introduce(*label, (&item)[1]);
+                if (column > 0) // It must stand nearer to its own control than to the one before.
+                    label->setIndent(label->fontMetrics().averageCharWidth() * 2);
+            }
             if (item.growth > 0)
                 grid->setRowStretch(row, item.growth);
             ++column;

@@ -54,6 +54,9 @@ void MainWindow::AddWindow(ChildWindow* window)
     m_area->addSubWindow(window);
     window->ShowFirstTime(m_area->viewport()->rect(), maximised);
     m_area->setActiveSubWindow(window);
+    // The area would give the keys to the first control, whichever one the content has named.
+    if (window->widget() && window->widget()->focusProxy())
+        window->widget()->setFocus();
 }
 
 ChildWindow* MainWindow::ActiveWindow() const

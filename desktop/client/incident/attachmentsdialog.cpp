@@ -18,8 +18,9 @@ KMDocumentAttachmentsDialog::KMDocumentAttachmentsDialog(const KSAttachedDocumen
       m_addAll(ui::Button("addAll", "Add A&ll", [this] { Add(Files(), false); })),
       m_remove(ui::Button("remove", "&Remove", [this] { Remove(); }))
 {
+    m_attached->setIconSize(m_add->iconSize());
     for (KSAttachedDocument& document : current) {
-        m_attached->addItem(new QListWidgetItem(Icons::Attach, ui::ToQt(document.Name)));
+        m_attached->addItem(new QListWidgetItem(Icons::Document, ui::ToQt(document.Name)));
         m_kept.emplace_back(&document);
     }
 
@@ -66,7 +67,7 @@ void KMDocumentAttachmentsDialog::Add(const QStringList& paths, bool reportDupli
 {
     for (const QString& path : paths) {
         if (m_attached->findItems(path, Qt::MatchExactly).isEmpty())
-            m_attached->addItem(new QListWidgetItem(Icons::Attach, path));
+            m_attached->addItem(new QListWidgetItem(Icons::Document, path));
         else if (reportDuplicates &&
                  ui::ShowMessage(IncidentTexts::AlreadyAttached(QFileInfo(path).fileName()),
                                  ui::Severity::Warning, ui::Buttons::OkCancel) == ui::Answer::Cancel)

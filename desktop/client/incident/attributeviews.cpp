@@ -1,5 +1,6 @@
 #include "desktop/client/incident/attributeviews.h"
 
+#include "desktop/client/incident/parts.h"
 #include "desktop/client/incident/texts.h"
 #include "desktop/framework/dialogs/parametercombobox.h"
 #include "platform/ui/controls.h"
@@ -13,8 +14,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-constexpr KSRecordBits RowAndHistory = RecordBit::Row | KSIncident::Part::History;
 
 QString TimeText(KSTime time)
 {

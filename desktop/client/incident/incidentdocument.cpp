@@ -134,5 +134,9 @@ void KMIncidentDocument::OnUpdate(const QObject* sender, KSUpdate code, const KS
 {
     if (!IsModified())
         m_crossRelated.DeleteAll();
+    for (KSIncident& other : m_changedOnlyByThat) {
+        if (hint && (hint->Flags & KSIncident::Part::RelatedIncidents) && hint->Concerns(&other))
+            m_changedOnlyByThat.Remove(other);
+    }
     KMDocument::OnUpdate(sender, code, hint);
 }

@@ -62,4 +62,5 @@ private:
 
     /// The incidents that were made to refer back to this one since it was last stored.
     KSIncidentList m_crossRelated;
+    KSIncidentList m_changedOnlyByThat; ///< Those of them whose relations have no other unsaved change.
 };

@@ -1,6 +1,7 @@
 #include "desktop/client/incident/incidentheader.h"
 
 #include "desktop/client/incident/incidentdocument.h"
+#include "desktop/client/incident/parts.h"
 #include "desktop/client/incident/texts.h"
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr std::size_t TrackNameLimit = 32;
-
-/// A change of these makes the next update add a row to the history.
-constexpr KSRecordBits RowAndHistory = RecordBit::Row | KSIncident::Part::History;
 
 /// The items are only names, so one whose record is gone, or was never cached, can do no harm.
 void ShowNames(QComboBox& box, QStringList names, const std::string& current)

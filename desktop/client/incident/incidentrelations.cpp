@@ -1,6 +1,7 @@
 // KMIncidentDocument's attaching and detaching.
 #include "desktop/client/incident/incidentdocument.h"
 
+#include "desktop/client/app/fetchall.h"
 #include "desktop/client/forms/relatedialog.h"
 #include "desktop/client/incident/attachmentsdialog.h"
 #include "desktop/framework/app/app.h"
@@ -16,8 +17,9 @@ using Part = KSIncident::Part;
 void KMIncidentDocument::AttachContacts()
 {
     KSContactList picks;
-    if (!FetchSet(Part::Contacts) || !Pick(Texts::Contacts, new KSContactNodeList, App().Cache().Contacts,
-                                           GetIncident()->GetContacts(), picks))
+    if (!KMAskFetchAll(KSEntity::Contact, true) || !FetchSet(Part::Contacts) ||
+        !Pick(Texts::Contacts, new KSContactNodeList, App().Cache().Contacts, GetIncident()->GetContacts(),
+              picks))
         return;
     GetIncident()->AddContacts(picks);
     SetRecordModified(Part::Contacts);
@@ -36,7 +38,7 @@ void KMIncidentDocument::DetachContacts(const KSRecordList& contacts)
 
 void KMIncidentDocument::AttachIncidents()
 {
-    if (!FetchSet(Part::RelatedIncidents))
+    if (!KMAskFetchAll(KSEntity::Incident, true) || !FetchSet(Part::RelatedIncidents))
         return;
     KSIncidentList candidates;
     KSSubtractRecordLists(candidates, App().Cache().Incidents, GetIncident()->GetRelatedIncidents());
@@ -56,14 +58,18 @@ void KMIncidentDocument::AttachIncidents()
     KSIncident& incident = *GetIncident();
     for (KSIncident& other : picks)
         incident.AddRelatedIncident(other, dialog.MainRelationship());
+    KSIncidentList unchangedBefore;
     for (KSIncident& other : referringBack) {
         if (!other.RelationTo(incident))
             m_crossRelated.Add(other);
+        if (!(other.GetState() & Part::RelatedIncidents))
+            unchangedBefore.Add(other);
         other.AddRelatedIncident(incident, cross);
         KSMarkChanged(other, Part::RelatedIncidents);
     }
     SetRecordModified(Part::RelatedIncidents);
     AnnounceSets(Part::RelatedIncidents, referringBack, Part::RelatedIncidents);
+    m_changedOnlyByThat.Append(unchangedBefore);
 }
 
 void KMIncidentDocument::DetachIncidents(const KSRecordList& incidents)
@@ -106,6 +112,8 @@ void KMIncidentDocument::DiscardChanges()
             other.RemoveRelatedIncident(*GetIncident());
             others.Add(other);
         }
+        if (m_changedOnlyByThat.Contains(other))
+            other.ClearState(Part::RelatedIncidents);
     }
     KMDocument::DiscardChanges();
     AnnounceSets(Part::RelatedIncidents, others, Part::RelatedIncidents);

@@ -31,10 +31,13 @@ KMIncidentTimelineView::KMIncidentTimelineView(KMDocument& document)
     QLineEdit* actual = TimeEdit("actual", &KSIncident::ActualTime);
     m_ratio->setMinimumHeight(actual->sizeHint().height());
     ui::Column{
-        ui::Form{
-            {"Pro&jected Time:", projected},
-            {"A&ctual Time:", actual},
-            {"% Complete:", m_ratio},
+        ui::Row{
+            ui::Form{
+                {"Pro&jected Time:", projected},
+                {"A&ctual Time:", actual},
+                {"% Complete:", m_ratio},
+            },
+            ui::Stretch,
         },
         ui::Stretch,
     }
@@ -57,7 +60,6 @@ QLineEdit* KMIncidentTimelineView::TimeEdit(const char* name, std::int32_t KSInc
 
     QLineEdit* edit = ui::LineEdit(name);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(WholeNumber), edit));
-    edit->setMaximumWidth(edit->sizeHint().width());
     Bind(edit, {.name = {}, .limit = LongTextLimit, .read = read, .write = write, .writesAtOnce = true});
     return edit;
 }

@@ -61,6 +61,8 @@ KSFileListDialog::KSFileListDialog(const char* name, const QString& caption, con
 {
     m_files->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_files->setUniformItemSizes(true);
+    m_files->setIconSize(m_drives->iconSize());
+    m_directory->setFocusProxy(m_folders);
     m_directory->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_directory->setFixedHeight(m_fileName->sizeHint().height());
     AddTypes(*m_types, filters);

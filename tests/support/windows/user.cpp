@@ -249,11 +249,11 @@ void DoubleClickRow(const QWidget& root, const char* name, int row)
     });
 }
 
-bool Drop(QWidget& target, const QMimeData& data)
+static bool DropAt(QWidget& target, const QPoint& point, const QMimeData& data)
 {
     // Through the native window, so that Qt finds the widget that is to have it.
     QWindow* window = target.window()->windowHandle();
-    const QPoint place = target.mapTo(target.window(), target.rect().center());
+    const QPoint place = target.mapTo(target.window(), point);
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     QDragEnterEvent enter(place, actions, &data, Qt::LeftButton, Qt::NoModifier);
     QDragMoveEvent move(place, actions, &data, Qt::LeftButton, Qt::NoModifier);
@@ -266,6 +266,17 @@ bool Drop(QWidget& target, const QMimeData& data)
         QCoreApplication::sendEvent(window, move.isAccepted() ? static_cast<QEvent*>(&drop) : &leave);
     });
     return move.isAccepted() && drop.isAccepted();
+}
+
+bool Drop(QWidget& target, const QMimeData& data)
+{
+    return DropAt(target, target.rect().center(), data);
+}
+
+bool DropOnRow(const QWidget& root, const char* name, int row, const QMimeData& data)
+{
+    QAbstractItemView& view = ItemView(Reach(root, name));
+    return DropAt(*view.viewport(), view.visualRect(RowsOf(view).at(row)).center(), data);
 }
 
 void Trigger(const ui::Command& command)

@@ -63,6 +63,7 @@ void DoubleClickRow(const QWidget& root, const char* name, int row);
 
 /// Drags the data onto the middle of the widget and lets go. False when nothing there takes it.
 bool Drop(QWidget& target, const QMimeData& data);
+bool DropOnRow(const QWidget& root, const char* name, int row, const QMimeData& data);
 
 /// Chooses the command from the main window's menus. Throws when it is disabled.
 void Trigger(const ui::Command& command);
