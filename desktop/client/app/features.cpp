@@ -3,9 +3,12 @@
 #include "desktop/client/app/clientapp.h"
 
 #include "desktop/about/aboutdialog.h"
+#include "desktop/client/account/accountdocument.h"
 #include "desktop/client/app/namedwindows.h"
 #include "desktop/client/app/standardqueries.h"
+#include "desktop/client/contact/contactdocument.h"
 #include "desktop/client/incident/incidentdocument.h"
+#include "desktop/client/project/projectdocument.h"
 #include "desktop/framework/commands.h"
 #include "desktop/framework/preferences/preferencesheet.h"
 #include "desktop/framework/tips/tipdialog.h"
@@ -29,6 +32,9 @@ void KMApp::AddFeatures()
 {
     // Documents, in the order in which File > New offers them: incident, project, contact, account.
     Documents().AddTemplate(KMIncidentDocument::MakeTemplate());
+    Documents().AddTemplate(KMProjectDocument::MakeTemplate());
+    Documents().AddTemplate(KMContactDocument::MakeTemplate());
+    Documents().AddTemplate(KMAccountDocument::MakeTemplate());
 
     // Windows
     KMHandleNamedWindows(*this);

@@ -1,11 +1,14 @@
 #include "desktop/client/forms/entitydocument.h"
 
+#include "desktop/client/app/fetchall.h"
 #include "desktop/client/forms/formwindow.h"
 #include "desktop/client/forms/texts.h"
 #include "desktop/framework/app/app.h"
+#include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/commands.h"
 #include "desktop/framework/dialogs/listdialog.h"
 #include "desktop/framework/hints/batch.h"
+#include "desktop/framework/lists/entitylists.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/messages.h"
@@ -91,6 +94,13 @@ bool KMDocument::Pick(const QString& caption, KSNodeList* list, const KSRecordLi
     KSRecordList candidates;
     KSSubtractRecordLists(candidates, all, excluded);
     return KSListDialog(caption, list, candidates, picks).Run() && GetRecord();
+}
+
+bool KMDocument::PickToAttach(KSEntity entity, const QString& caption, const KSRecordList& attached,
+                              KSRecordList& picks)
+{
+    return KMAskFetchAll(entity, true) && GetRecord() &&
+           Pick(caption, KSMakeNodeList(entity), App().Cache().List(entity), attached, picks);
 }
 
 bool KMDocument::FetchSet(KSRecordBits part)

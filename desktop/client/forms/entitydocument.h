@@ -53,6 +53,10 @@ protected:
     bool Pick(const QString& caption, KSNodeList* list, const KSRecordList& all, const KSRecordList& excluded,
               KSRecordList& picks);
 
+    /// Offers to fetch the entity's records if none is cached, then picks among those not attached yet.
+    bool PickToAttach(KSEntity entity, const QString& caption, const KSRecordList& attached,
+                      KSRecordList& picks);
+
     /// Call before a related set changes: storing replaces the stored set, so it must have been read whole.
     /// The second is for the records at the other end, if their set is going to be marked as changed.
     [[nodiscard]] bool FetchSet(KSRecordBits part);

@@ -5,8 +5,10 @@
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/dialogs/replaceuserdialog.h"
 #include "desktop/framework/hints/batch.h"
+#include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/questions.h"
 #include "engine/kordata.h"
+#include "records/contact.h"
 #include "records/imported.h"
 #include "records/incident.h"
 #include "records/project.h"
@@ -34,6 +36,22 @@ bool KSStoreImportedValue(int kind, const std::string& name)
     if (result == KEResult::NotFound)
         result = KEInsertParameter(value, kind, KEFlag::Row);
     return result == KEResult::NoRight || DisplayErrorMessage(result);
+}
+
+KSVerdict KSStoreContactsFirst(const KSContactList& contacts, const std::function<void(KSContact&)>& detach)
+{
+    for (KSContact& contact : contacts) {
+        if (contact.IsStored())
+            continue;
+        if (!KSOfferToStore(contact, OperationTexts::Contact.askInsert(contact.FullName())))
+            return KSVerdict::Stop;
+        if (!contact.IsStored()) {
+            detach(contact);
+            App().Broadcast(
+                {contact, KSUpdate::Inserted, KSContact::Part::Accounts | KSContact::Part::Incidents});
+        }
+    }
+    return KSVerdict::Proceed;
 }
 
 KSVerdict KSDeleteProjectContents(KSProject& project)

@@ -3,6 +3,8 @@
 
 #include "desktop/framework/operations/description.h"
 
+class KSContact;
+class KSContactList;
 class KSProject;
 class KSUser;
 
@@ -12,6 +14,10 @@ KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent);
 /// Stores the value of that name if an import has added it to the cached lookup list of a ParameterKind.
 /// Only the administrator may extend the lists; for others the value stays a text in their records.
 bool KSStoreImportedValue(int kind, const std::string& name);
+
+/// Offers to insert the new contacts of an account or an incident, whose links are stored by number. One that
+/// the user does not want inserted is handed to `detach`.
+KSVerdict KSStoreContactsFirst(const KSContactList& contacts, const std::function<void(KSContact&)>& detach);
 
 /// Deletes the projects and the cached incidents below the project. If the user spares one, the project
 /// stays.

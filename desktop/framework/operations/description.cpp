@@ -80,6 +80,10 @@ KSEntityDescription DescribeAccounts()
                                 {{account.Name.empty(), Texts::NeedsAccountName},
                                  {account.Code.empty(), Texts::NeedsAccountCode}});
         }),
+        .beforeWrite = As<R>([](R& account) {
+            return KSStoreContactsFirst(account.GetContacts(),
+                                        [&](KSContact& contact) { account.RemoveContact(contact); });
+        }),
         .linkOthers =
             [] {
                 for (KSProject& project : App().Cache().Projects)
@@ -141,7 +145,10 @@ KSVerdict StoreWhatItNames(KSIncident& incident)
                         KSStoreImportedValue(ParameterKind::Severity, incident.Severity) &&
                         KSStoreImportedValue(ParameterKind::Priority, incident.Priority) &&
                         KSStoreImportedValue(ParameterKind::Category, incident.Category);
-    return stored ? KSStoreProjectFirst(incident.GetProject(), incident) : KSVerdict::Stop;
+    const auto detach = [&](KSContact& contact) { incident.RemoveContact(contact); };
+    if (!stored || KSStoreContactsFirst(incident.GetContacts(), detach) != KSVerdict::Proceed)
+        return KSVerdict::Stop;
+    return KSStoreProjectFirst(incident.GetProject(), incident);
 }
 
 KSEntityDescription DescribeIncidents()

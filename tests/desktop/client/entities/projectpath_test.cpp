@@ -1,0 +1,121 @@
+// Renaming and moving a project in its window.
+#include "tests/desktop/client/entities/entitywindowtest.h"
+#include "tests/support/database/databasetest.h"
+
+namespace {
+
+/// /A/B and its child D have an incident each, and Ann may do nothing in D. Nothing is cached.
+class ProjectPath : public EntityWindowTest, public testing::WithParamInterface<DatabaseKind> {
+protected:
+    ProjectPath() : EntityWindowTest(GetParam())
+    {
+        StoreProject("/A");
+        StoreProject("/AB");
+        StoreIncident("In B", StoreProject("/A/B"));
+        StoreIncident("In D", StoreProject("/A/B/D"));
+        StoreGroup("Nobody");
+        database.AddUser("ann");
+        database.Execute(
+            "INSERT INTO Project_Security (UserID, ProjectName, GroupID) VALUES ('ann', '/A/B/D', 'Nobody')");
+        ForgetRecords();
+    }
+
+    void ExpectAfterRestartAt(const std::string& path)
+    {
+        Restart();
+        EXPECT_EQ(database.Count("Project"), 4);
+        for (const auto& [project, subject] : {std::pair{path, "In B"}, {path + "/D", "In D"}}) {
+            QWidget& window = Open(Project(project));
+            EXPECT_EQ(Title(), "Project - " + project);
+            EXPECT_THAT(ItemsOf(window, "versions"), ElementsAre("1.0"));
+            Choose(window, "tabs", "Incidents");
+            EXPECT_THAT(ItemsOf(window, "related", SubjectColumn), ElementsAre(subject));
+        }
+        EXPECT_EQ(database.Count("Incident WHERE VersionName = '1.0'"), 2);
+
+        Restart("ann");
+        FetchAll(KSEntity::Incident);
+        ASSERT_EQ(App().Cache().Incidents.GetCount(), 1U);
+        EXPECT_EQ(App().Cache().Incidents.GetAt(0)->Subject, "In B");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ProjectPath, BothDatabases(), DatabaseName);
+
+TEST_P(ProjectPath, ARenameTakesEverythingAlong)
+{
+    QWidget& window = Open(Project("/A/B"));
+    EXPECT_EQ(TextOf(window, "name"), "B");
+    Type(window, "name", "C");
+    Press("Ctrl+S");
+    EXPECT_EQ(Title(), "Project - /A/C");
+    ExpectAfterRestartAt("/A/C");
+}
+
+TEST_P(ProjectPath, ARenameAndAMoveToTheRootAreStoredTogether)
+{
+    FetchAll(KSEntity::Project);
+    FetchAll(KSEntity::Incident);
+    Type(Open(Project("/A/B")), "name", "C");
+    ExpectDialog("Move Project To", [](QDialog& dialog) {
+        EXPECT_THAT(ItemsOf(dialog, "records"), UnorderedElementsAre("/<ROOT>", "/AB", "/A/C/D*"));
+        Screenshot(dialog, "project-move");
+        Select(dialog, "records", {"/<ROOT>"});
+        Click(dialog, "ok");
+    });
+    Trigger(Cmd::MoveProject);
+    EXPECT_EQ(Title(), "Project - /C*");
+    Trigger(Cmd::Update);
+    ExpectAfterRestartAt("/C");
+}
+
+TEST_P(ProjectPath, AMoveUnderItsChildIsRefusedButNotUnderALongerName)
+{
+    FetchAll(KSEntity::Project);
+    Open(Project("/A"));
+    ExpectDialog("Move Project To", [](QDialog& dialog) {
+        EXPECT_THAT(ItemsOf(dialog, "records"), UnorderedElementsAre("/AB", "/A/B", "/A/B/D"));
+        Select(dialog, "records", {"/A/B"});
+        Click(dialog, "ok");
+    });
+    ExpectMessage("Project '/A' can not be moved directly to a child Project.\nUnable to complete action.");
+    Trigger(Cmd::MoveProject);
+    EXPECT_EQ(Title(), "Project - /A");
+
+    ExpectPick("Move Project To", {"/AB"});
+    Trigger(Cmd::MoveProject);
+    Trigger(Cmd::Update);
+    ExpectAfterRestartAt("/AB/A/B");
+}
+
+TEST_P(ProjectPath, ANameThatCannotBeStoredIsRefusedAndStaysInItsBox)
+{
+    FetchAll(KSEntity::Project);
+    QWidget& window = Open(Project("/A"));
+    const auto before = database.Contents();
+    const std::string longest(KSProject::PathLimit - std::size("//B/D") + 1, 'x');
+    const struct {
+        std::string name;
+        const char* message;
+    } cases[] = {
+        {"x/y", "Invalid project name."},
+        {" ", "A project requires a name."},
+        {"ab", "There is a project '/ab' already."},
+        {longest + 'x', "would be 256 characters long"},
+    };
+    for (const auto& c : cases) {
+        Type(window, "name", c.name);
+        ExpectMessage(c.message);
+        Trigger(Cmd::Update);
+        VerifyExpectations();
+        EXPECT_EQ(TextOf(window, "name"), c.name);
+        EXPECT_EQ(Title(), "Project - /A*");
+    }
+    EXPECT_EQ(database.Contents(), before);
+
+    Type(window, "name", longest);
+    Trigger(Cmd::Update);
+    ExpectAfterRestartAt('/' + longest + "/B");
+}
+
+} // namespace
