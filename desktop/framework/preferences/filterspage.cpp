@@ -60,13 +60,18 @@ void KSSQLPPage::showEvent(QShowEvent* event)
 
 void KSSQLPPage::Fill()
 {
+    const std::vector<KSQueryPtr> before(m_settings.Templates.begin(), m_settings.Templates.end());
     m_settings.QueryDirectory = ui::FromQt(m_directory->text());
     m_settings.ScanTemplates(App().Session().Datasource());
 
-    KSNodes nodes;
-    for (const KSQueryPtr& query : m_settings.Templates) {
-        if (!query->FileName.empty())
-            nodes.push_back(std::make_shared<MarkableQuery>(query, [this] { OnEditChange(); }));
+    // The built-in queries have no file for a scan to find.
+    for (const KSQueryPtr& query : before) {
+        if (query->FileName.empty() && !m_settings.Templates.Find(query->Title))
+            m_settings.Templates.Add(query);
     }
+
+    KSNodes nodes;
+    for (const KSQueryPtr& query : m_settings.Templates)
+        nodes.push_back(std::make_shared<MarkableQuery>(query, [this] { OnEditChange(); }));
     m_queries->ShowNodes(nodes);
 }

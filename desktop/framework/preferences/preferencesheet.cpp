@@ -17,12 +17,6 @@ namespace {
 
 int startPage = 0;
 
-void Keep(const KSQueryPtr& query, KSQueryArray& saved)
-{
-    if (!saved.Find(query->Title))
-        saved.Add(query);
-}
-
 } // namespace
 
 KSPreferencePSheet::KSPreferencePSheet(KSSettings& copy, QWidget* parent)
@@ -86,14 +80,11 @@ void KSEditPreferences(const std::vector<KSQueryPtr>& inUse)
     if (copy.SourceControl != settings.SourceControl && KVIsLogon())
         DisplayErrorMessage(KVLogoff());
 
-    const std::vector<KSQueryPtr> before(settings.Templates.begin(), settings.Templates.end());
     settings.Apply(copy);
-    for (const KSQueryPtr& query : before) {
-        if (query->FileName.empty())
-            Keep(query, settings.Templates);
+    for (const KSQueryPtr& query : inUse) {
+        if (!settings.Templates.Find(query->Title))
+            settings.Templates.Add(query);
     }
-    for (const KSQueryPtr& query : inUse)
-        Keep(query, settings.Templates);
 
     App().ApplyServiceSettings();
     App().BroadcastUpdate(nullptr, KSUpdate::Refresh, nullptr);

@@ -25,6 +25,6 @@ private:
     std::vector<KSPreferencePage*> m_pages;
 };
 
-/// Runs the dialog, and after OK has the program go on with the new settings. The saved queries that have no
-/// file, and those of `inUse`, stay even if the query directory does not hold them.
+/// Runs the dialog, and after OK has the program go on with the new settings. The queries of `inUse` stay
+/// among the saved ones even if the query directory does not hold them.
 void KSEditPreferences(const std::vector<KSQueryPtr>& inUse);

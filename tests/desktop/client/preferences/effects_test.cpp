@@ -144,8 +144,10 @@ TEST_F(Preferences, AMarkedQueryRunsAtEachStart)
     SaveQuery(App().Settings().QueryDirectory, "Everything");
     for (const bool marked : {true, false}) {
         Edit("Filters", [](QDialog& sheet) {
-            Focus(sheet, "queries");
-            Press("Return");
+            const auto titles = ItemsOf(sheet, "queries");
+            SelectRows(sheet, "queries", {});
+            SelectRows(sheet, "queries",
+                       {static_cast<int>(std::ranges::find(titles, "Everything") - titles.begin())});
         });
         for (int start = 0; start < 2; ++start) {
             Restart();
