@@ -58,9 +58,9 @@ public:
     /// Asked before the user closes the last window. False keeps it open.
     virtual bool SaveModified() { return true; }
 
-protected:
     virtual void Serialize(core::Archive& archive) = 0;
 
+protected:
     /// Private for a document that holds a password.
     virtual core::FileAccess AccessToFile() const { return core::FileAccess::Ordinary; }
 

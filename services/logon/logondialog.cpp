@@ -12,10 +12,22 @@
 
 #include <algorithm>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr ui::Icon LogonIcon("logon");
 constexpr int PictureSize = 48;
+
+/// The one that the first start creates, with the login name as its administrator.
+constexpr const char* FirstDataSource = "Korvane";
+
+QString LoginName()
+{
+    const passwd* user = getpwuid(geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString();
+}
 
 } // namespace
 
@@ -40,7 +52,9 @@ KSLogonDialog::KSLogonDialog(const KSCredentials& proposed, const QString& helpT
 
     m_user->setText(ui::ToQt(proposed.user));
     m_password->setText(ui::ToQt(proposed.password));
-    ListDataSources(proposed.dataSource);
+    ListDataSources(proposed.dataSource.empty() ? FirstDataSource : proposed.dataSource);
+    if (proposed.user.empty() && m_dataSource->currentText() == FirstDataSource)
+        m_user->setText(LoginName());
     connect(m_dataSource, &QComboBox::currentIndexChanged, this, &KSLogonDialog::EnableOk);
     connect(m_user, &QLineEdit::textChanged, this, &KSLogonDialog::EnableOk);
     EnableOk();
@@ -48,7 +62,7 @@ KSLogonDialog::KSLogonDialog(const KSCredentials& proposed, const QString& helpT
     if (m_dataSource->currentIndex() < 0)
         m_dataSource->setFocus();
     else
-        (proposed.user.empty() ? m_user : m_password)->setFocus();
+        (m_user->text().isEmpty() ? m_user : m_password)->setFocus();
     m_password->selectAll();
 }
 

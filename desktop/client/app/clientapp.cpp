@@ -90,7 +90,7 @@ bool KMApp::ReadDatasourceSettings()
 {
     if (!KSApp::ReadDatasourceSettings())
         return false;
-    KMAddStandardQueries(Settings().Templates);
+    KMAddStandardQueries(Settings(), Session().Datasource());
     return true;
 }
 

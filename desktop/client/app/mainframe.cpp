@@ -15,14 +15,14 @@ using ui::Separator;
 
 KMMainFrame::KMMainFrame() : m_findBox(ui::LineEdit("findText"))
 {
-    Fill(*menuBar(), {FileMenu(), EditMenu({Cmd::Preferences}), ViewMenu(), DatasourceMenu(), SearchMenu(),
-                      ActionsMenu(),
-                      WindowMenu({Cmd::WindowBrowser, Cmd::WindowIncidents, Cmd::WindowProjects,
-                                  Cmd::WindowContacts, Cmd::WindowAccounts, Cmd::WindowUsers,
-                                  Cmd::WindowNotifications}),
-                      HelpMenu()});
+    Fill(*menuBar(),
+         {FileMenu(), EditMenu({Cmd::Preferences}), ViewMenu(), DatasourceMenu(), SearchMenu(), ActionsMenu(),
+          WindowMenu({Cmd::WindowBrowser, Cmd::WindowIncidents, Cmd::WindowProjects, Cmd::WindowContacts,
+                      Cmd::WindowAccounts, Cmd::WindowUsers, Cmd::WindowNotifications}),
+          HelpMenu()});
     FillToolbar();
     AddFindBox();
+    KMMainFrame::UpdateCommands(); // The logon dialog comes up before the program first falls idle.
 }
 
 ui::MenuItem KMMainFrame::FileMenu()

@@ -108,6 +108,13 @@ public:
     /// Asks for a graph and its options, and prints or previews it.
     bool PrintReport();
 
+    // Mail
+
+    /// Brings a stored record up to date and opens the user's composer on it. False for a failure, which has
+    /// been shown, and for Cancel.
+    bool Mail(KSRecord& record);
+    static bool CanMail(const KSRecord& record);
+
     // Documents and windows
 
     /// These give null when the program has no document template for the entity.

@@ -10,6 +10,7 @@ using ui::Text;
 inline constexpr Text Ready = "Ready";
 inline constexpr Text OfferLogon = "This action requires a data source connection. Would you like to logon?";
 inline constexpr Text FetchingConfiguration = "Fetching configuration information from the data source";
+inline constexpr Text Mailing = "Mailing the current %1";
 inline constexpr Text MissingInfo = "Required information is missing. Do you wish to make changes?\n\n%1";
 inline constexpr Text NumberedName = "%s #%i";
 inline constexpr Text DamagedClipboard = "The record on the clipboard is damaged and can not be pasted.";

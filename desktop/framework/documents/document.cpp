@@ -23,7 +23,9 @@ KSDocument::KSDocument(KSEntity entity) : m_entity(entity)
     HandleOnSaved(Cmd::Export, [this] { ExportRecord(); });
     HandleOnSaved(Cmd::Print, [this] { PrintRecord(false); });
     HandleOnSaved(Cmd::PrintPreview, [this] { PrintRecord(true); });
-    HandleOnSaved(Cmd::SendMail, [this] { SendRecord(); });
+    HandleOnSaved(Cmd::SendMail, [this] { SendRecord(); }).When([this] {
+        return m_record && KSApp::CanMail(*m_record);
+    });
 }
 
 ui::CommandHandler& KSDocument::HandleOnSaved(const ui::Command& command, std::function<void()> run)
@@ -185,6 +187,11 @@ bool KSDocument::DeleteRecord()
 bool KSDocument::PrintRecord(bool preview)
 {
     return App().Print(*m_record, preview);
+}
+
+bool KSDocument::SendRecord()
+{
+    return App().Mail(*m_record);
 }
 
 void KSDocument::DeleteContents()

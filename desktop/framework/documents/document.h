@@ -51,7 +51,7 @@ public:
     virtual bool DeleteRecord();
     virtual bool ExportRecord();
     virtual bool PrintRecord(bool preview);
-    virtual bool SendRecord() { return false; }
+    virtual bool SendRecord();
 
 protected:
     /// The title without the mark of a changed record.

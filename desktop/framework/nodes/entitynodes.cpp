@@ -48,6 +48,16 @@ bool KSEntityNode::Print(bool preview)
     return App().Print(*GetRecord(), preview);
 }
 
+bool KSEntityNode::CanSendMail() const
+{
+    return KSApp::CanMail(*GetRecord());
+}
+
+bool KSEntityNode::SendMail()
+{
+    return App().Mail(*GetRecord());
+}
+
 void KSEntityNode::Open()
 {
     App().OpenRecordDocument(*GetRecord());

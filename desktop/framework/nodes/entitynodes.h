@@ -19,12 +19,14 @@ public:
     bool CanUpdate() const override { return GetRecord()->IsStored() && GetRecord()->GetState() != 0; }
     bool CanRefresh() const override { return GetRecord()->IsStored(); }
     bool CanPrint() const override { return true; }
+    bool CanSendMail() const override;
 
     bool Insert() override;
     bool Delete() override;
     bool Update() override;
     bool Refresh() override;
     bool Print(bool preview) override;
+    bool SendMail() override;
     void Open() override;
     Qt::DropAction CanDrop(KSClipboardFormat format) const override;
 

@@ -234,14 +234,19 @@ void KSSettings::ScanTemplates(const std::string& name)
         else if (m_unreadableQueries.insert(file).second)
             skipped << ui::ToQt(file.native());
     }
-    for (const std::string& title : ReadList(ui::Profile(SectionOrDefault(name)), StartupPrefix)) {
-        if (const KSQueryPtr query = found.Find(title))
-            query->RunAtStartup = true;
-    }
     Templates = found;
+    MarkStartupQueries(name);
 
     if (!skipped.empty())
         ui::Warn(UnreadableQueries(skipped.join('\n')));
+}
+
+void KSSettings::MarkStartupQueries(const std::string& name)
+{
+    for (const std::string& title : ReadList(ui::Profile(SectionOrDefault(name)), StartupPrefix)) {
+        if (const KSQueryPtr query = Templates.Find(title))
+            query->RunAtStartup = true;
+    }
 }
 
 void KSSettings::Apply(const KSSettings& edited)

@@ -31,6 +31,7 @@ inline constexpr int DropDuplicates = 0x40;
 
 /// The bits of KSSettings::Mail.Options: what a message includes.
 namespace KSMailOption {
+inline constexpr int Everything = 0x1;
 inline constexpr int Definition = 0x2;
 inline constexpr int Attachments = 0x20;
 inline constexpr int Contacts = 0x100;
@@ -81,6 +82,9 @@ public:
     /// Replaces the saved queries by the files of the query directory, and marks those that run at start-up.
     /// A file that cannot be read is skipped, and named the first time.
     void ScanTemplates(const std::string& name);
+
+    /// Marks the saved queries that the data source's section names as running at start-up.
+    void MarkStartupQueries(const std::string& name);
 
     /// Takes everything over from the copy that the preferences have edited.
     void Apply(const KSSettings& edited);

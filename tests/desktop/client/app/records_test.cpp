@@ -1,0 +1,181 @@
+// The ways of a record into and out of the desktop client: files, mail and notifications.
+#include "tests/support/client/clienttest.h"
+
+#include "desktop/framework/documents/document.h"
+#include "desktop/framework/documents/serveritem.h"
+#include "desktop/framework/lists/nodelist.h"
+#include "desktop/framework/lists/nodewindows.h"
+#include "desktop/framework/settings/settings.h"
+#include "platform/core/archive.h"
+#include "platform/core/installation.h"
+#include "platform/ui/documentmanager.h"
+#include "records/records.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/mailrecorder.h"
+
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class ClientRecords : public ClientTest {
+protected:
+    KSIncident& AnIncident(const std::string& subject = "Crash on save")
+    {
+        return StoreIncident(subject, StoreProject("/Tools"));
+    }
+
+    static KSNodeList& ListIn(const std::string& caption)
+    {
+        return dynamic_cast<KSListWindow&>(Window(caption)).List();
+    }
+
+    /// Empty unless an incident's window is the active one.
+    static std::string ShownSubject()
+    {
+        const auto* document =
+            dynamic_cast<KSDocument*>(dynamic_cast<ui::ChildWindow&>(ActiveWindow()).GetDocument());
+        return document ? dynamic_cast<KSIncident&>(*document->GetRecord()).Subject : std::string();
+    }
+
+    std::filesystem::path SaveToFile(KSRecord& record)
+    {
+        const std::filesystem::path file = Scratch().Path() / "crash report.kri";
+        App().OpenRecordDocument(record);
+        ExpectFileDialog(file);
+        Trigger(Cmd::SaveAs);
+        return file;
+    }
+};
+
+TEST_F(ClientRecords, FileOpensFromTheCommandLineAndByADrop)
+{
+    const std::filesystem::path file = SaveToFile(AnIncident());
+    EXPECT_THAT(ui::DocumentManager::RecentFiles(), ElementsAre(file));
+
+    Restart(TestDatabase::Administrator, {.files = {file}});
+    EXPECT_EQ(ShownSubject(), "Crash on save");
+
+    Trigger(Cmd::CloseAll);
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(file.c_str())});
+    ASSERT_TRUE(Drop(Frame(), dropped));
+    Settle();
+    EXPECT_EQ(ShownSubject(), "Crash on save");
+}
+
+TEST_F(ClientRecords, EmbeddedStartLogsOnAndShowsNothing)
+{
+    Restart(TestDatabase::Administrator, {.embedding = true, .files = {"missing.kri"}});
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_THAT(Captions(), IsEmpty());
+    EXPECT_TRUE(IsEnabled(Cmd::Logoff));
+}
+
+TEST_F(ClientRecords, ServerItemHasTheFilesBytesAndAPicture)
+{
+    KSIncident& incident = AnIncident();
+    std::ifstream file(SaveToFile(incident), std::ios::binary);
+    KSServerItem item(*App().FindOpenDocument(incident));
+    core::Archive archive;
+    item.Serialize(archive);
+    EXPECT_EQ(archive.Bytes(), std::string(std::istreambuf_iterator<char>(file), {}));
+
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QPainter painter(&picture);
+    item.OnDraw(painter, picture.rect());
+    EXPECT_EQ(picture.pixelColor(119, 119), QColor(Qt::gray));
+    EXPECT_EQ(picture.pixelColor(110, 110), QColor(Qt::white));
+}
+
+TEST_F(ClientRecords, FindTakesItsTextFromTheToolbar)
+{
+    EXPECT_FALSE(IsEnabled(Cmd::Find));
+    App().OpenRecordDocument(AnIncident());
+    Settle();
+    Trigger(Cmd::Find);
+    Type(Frame(), "findText", "needle");
+    ExpectMessage("The string needle was not found.");
+    Press("Return");
+}
+
+TEST_F(ClientRecords, SendFetchesTheContactsAndDocumentsOfAListedIncident)
+{
+    const MailRecorder composer;
+    const std::filesystem::path log = Scratch().Path() / "crash.log";
+    std::ofstream(log) << "trace";
+    KSContact& contact = StoreContact("Ann", "Lee");
+    database.Execute("UPDATE Contact SET EMail = 'ann@example.org'");
+    KSIncident& incident = AnIncident("--attach $(x)");
+    incident.AddContact(contact);
+    auto document = std::make_unique<KSAttachedDocument>();
+    document->Name = log.string();
+    incident.AddDocument(std::move(document));
+    incident.SetState(KSIncident::Part::Contacts | KSIncident::Part::Documents);
+    ASSERT_TRUE(App().Modify(incident));
+
+    Restart();
+    App().Settings().Mail.Options |= KSMailOption::Contacts;
+    Trigger(Cmd::FetchAllIncidents);
+    ListIn("All Incidents").SelectItem(0);
+    Trigger(Cmd::SendMail);
+
+    const ComposedMail mail = composer.Take();
+    EXPECT_THAT(mail.subject, HasSubstr("--attach $(x)"));
+    EXPECT_THAT(mail.body, HasSubstr("Tools"));
+    EXPECT_THAT(mail.copies, ElementsAre(HasSubstr("ann@example.org")));
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].filename(), "crash.log");
+}
+
+TEST_F(ClientRecords, SendFromAWindowStopsAtCancel)
+{
+    const MailRecorder composer;
+    KSIncident& incident = AnIncident();
+    KSDocument& document = *App().OpenRecordDocument(incident);
+    Trigger(Cmd::SendMail);
+    EXPECT_THAT(composer.Take().subject, HasSubstr("Crash on save"));
+
+    document.SetRecordModified(RecordBit::Row);
+    ExpectMessage("will cause you to lose your changes", ui::Answer::Cancel);
+    Trigger(Cmd::SendMail);
+    EXPECT_FALSE(composer.HasMail());
+}
+
+TEST_F(ClientRecords, AnothersChangeIsAnnouncedAndItsRowOpensTheIncident)
+{
+    database.AddUser("bob");
+    KSIncident& incident = AnIncident();
+    incident.AssignID = "bob";
+    incident.SetState(RecordBit::Row);
+    database.Execute("DELETE FROM Notify_Trigger");
+    ASSERT_TRUE(App().Modify(incident));
+
+    Restart("bob");
+    App().Settings().Notify = KSNotifyOption::Popup;
+    App().Settings().NotifyInterval = 1;
+    App().ApplyServiceSettings();
+    ExpectMessage("Do you wish to view the new notifications?", ui::Answer::Yes);
+    const ChildProcess server({core::LibraryDirectory().parent_path() / "tests/alertpeer", "server",
+                               database.Name(), TestDatabase::Administrator, TestDatabase::Password});
+    ASSERT_TRUE(WaitUntil([] { return IsChecked(Cmd::WindowNotifications); })) << server.Output();
+    ASSERT_EQ(ListIn("Notifications").GetCount(), 1);
+    Screenshot(Frame(), "client-notifications");
+
+    ListIn("Notifications").SelectItem(0);
+    Trigger(Cmd::OpenSelection);
+    EXPECT_EQ(ShownSubject(), "Crash on save");
+    EXPECT_EQ(ListIn("Notifications").GetCount(), 0);
+    EXPECT_EQ(database.Count("Notify WHERE DestinationID = 'bob'"), 0);
+}
+
+} // namespace
