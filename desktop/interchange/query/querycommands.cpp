@@ -4,18 +4,11 @@
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/interchange/query/querybuilderdialog.h"
-#include "records/base/recordlist.h"
-
-bool KSExecuteQuery(const KSQueryPtr& query)
-{
-    KSRecordList results;
-    return App().RunQuery(query, &results);
-}
 
 void KSBuildAndExecuteQuery()
 {
     if (const KSQueryPtr query = App().QueryBuilder(KSQueryKind::None, nullptr))
-        KSExecuteQuery(query);
+        App().RunQuery(query, nullptr);
 }
 
 KSQueryPtr KSRunQueryBuilder(KSQueryKind fixedKind, QWidget* parent)

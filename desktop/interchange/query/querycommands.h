@@ -5,9 +5,6 @@
 
 class QWidget;
 
-/// Runs the query with a list for its results, so that a program with query windows shows them.
-bool KSExecuteQuery(const KSQueryPtr& query);
-
 /// Build Query: runs the builder, then the query that it ends on.
 void KSBuildAndExecuteQuery();
 
