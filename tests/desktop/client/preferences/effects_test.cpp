@@ -139,6 +139,36 @@ TEST_F(Preferences, TheServicesUseTheirDirectories)
     EXPECT_FALSE(KVIsLogon()) << "still logged on as the user before";
 }
 
+TEST_F(Preferences, MailIncludesWhatIsTicked)
+{
+    KSContact& contact = StoreContact("Ada", "Byron");
+    contact.Email = "ada@example.org";
+    contact.SetState(RecordBit::Row);
+    KSIncident& incident = *App().Cache().Incidents.GetAt(0);
+    incident.AddContact(contact);
+    ASSERT_TRUE(core::WriteFile(Scratch() / "log.txt", "Log"));
+    incident.GetDocuments().AddNew().Name = (Scratch() / "log.txt").string();
+    incident.SetState(KSIncident::Part::Contacts | KSIncident::Part::Documents);
+    ASSERT_TRUE(App().Modify(contact) && App().Modify(incident));
+
+    const MailRecorder composer;
+    for (const std::string ticked : {"definition", "attachments", "copies"}) {
+        SCOPED_TRACE(ticked);
+        Edit("Mail", [&](QDialog& sheet) {
+            for (const char* option : {"definition", "attachments", "copies"})
+                SetChecked(sheet, option, option == ticked);
+        });
+        NowAndAfterARestart([&] {
+            App().OpenRecordDocument(FreshIncident());
+            Trigger(Cmd::SendMail);
+            const ComposedMail mail = composer.Take();
+            EXPECT_EQ(!mail.body.empty(), ticked == "definition");
+            EXPECT_EQ(!mail.attachments.empty(), ticked == "attachments");
+            EXPECT_EQ(!mail.copies.empty(), ticked == "copies");
+        });
+    }
+}
+
 TEST_F(Preferences, AMarkedQueryRunsAtEachStart)
 {
     SaveQuery(App().Settings().QueryDirectory, "Everything");
