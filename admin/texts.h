@@ -34,6 +34,8 @@ inline constexpr Text NeedsStoredGroup = "A project is attached with a group. Cr
 inline constexpr Text VerificationFailed = "Verication of password failed.";
 inline constexpr Text BadUserIdLength = "UserID must be between 1 and 128 characters in length";
 inline constexpr Text UserIdInUse = "UserID is already used.";
+inline constexpr Text UserNotRead =
+    "User \"%1\" could not be read from the data source. The password has not been changed.";
 inline constexpr Text PasswordTooLong = "A password can not be longer than %1 characters.";
 
 // Report definitions

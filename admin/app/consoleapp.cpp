@@ -121,8 +121,10 @@ bool KAApp::ChangePassword(KSUser& user)
     if (!KSConnectFor(user) || !KAChangePasswordDialog(entered).Run())
         return false;
     // Storing a user writes the security entries as well, so they must be those of the data source.
-    if (user.IsStored() && user.GetState() == 0 && !App().Refresh(user))
+    if (user.IsStored() && user.GetState() == 0 && !App().Refresh(user)) {
+        ui::ShowError(ConsoleTexts::UserNotRead(user.UserID));
         return false;
+    }
 
     const KSRecordBits state = user.GetState();
     std::swap(user.Password, entered.Password);

@@ -194,6 +194,10 @@ TEST_F(Users, ChangePasswordChecksItsInputAndSurvivesAFailedWrite)
     database.Execute("DROP TRIGGER Frozen");
     ChangePassword("tulip");
     EXPECT_EQ(PasswordOf("bob"), "tulip");
+
+    database.Execute("DELETE FROM Users WHERE UserID = 'bob'");
+    ExpectMessage("The password has not been changed.");
+    ChangePassword("daisy");
 }
 
 TEST_F(Users, APasswordChangeWritesNoOutdatedEntries)
