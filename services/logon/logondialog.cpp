@@ -53,6 +53,8 @@ KSLogonDialog::KSLogonDialog(const KSCredentials& proposed, const QString& helpT
     m_user->setText(ui::ToQt(proposed.user));
     m_password->setText(ui::ToQt(proposed.password));
     ListDataSources(proposed.dataSource.empty() ? FirstDataSource : proposed.dataSource);
+    if (proposed.dataSource.empty() && m_dataSource->count() == 1)
+        m_dataSource->setCurrentIndex(0);
     if (proposed.user.empty() && m_dataSource->currentText() == FirstDataSource)
         m_user->setText(LoginName());
     connect(m_dataSource, &QComboBox::currentIndexChanged, this, &KSLogonDialog::EnableOk);

@@ -102,6 +102,17 @@ TEST_F(Logon, OkNeedsAKnownDataSourceAndAUserAndHelpNeedsAFile)
     KSLogon(&block);
 }
 
+TEST_F(Logon, TheOnlyDataSourceIsChosenAlready)
+{
+    ExpectDialog("logonDialog", [&](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "dataSource"), database.Name());
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "user");
+        Click(dialog, "cancel");
+    });
+    KSLogonBlock block;
+    KSLogon(&block);
+}
+
 TEST_F(Logon, NewMakesADataSourceThatCanBeLoggedOnTo)
 {
     ExpectDialog("logonDialog", [](QDialog& dialog) {
