@@ -1,0 +1,81 @@
+#include "tests/programs/screen.h"
+
+#include "tests/support/eventually.h"
+
+#include <csignal>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+/// The server writes it on a line of its own once it takes connections, perhaps after some warnings.
+std::string DisplayNumber(const ChildProcess& server)
+{
+    std::istringstream output(server.Output());
+    for (std::string line; std::getline(output, line) && !output.eof();) {
+        if (!line.empty() && line.find_first_not_of("0123456789") == line.npos)
+            return line;
+    }
+    return {};
+}
+
+} // namespace
+
+Screen::Screen(Workstation& workstation) : m_workstation(workstation)
+{
+    // -r: a key that a busy machine is slow to release must not repeat.
+    m_server = workstation.Start(
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset", "-r"});
+    if (!Eventually([&] { return !DisplayNumber(*m_server).empty(); }))
+        throw std::runtime_error("Xvfb does not start: " + m_server->Output());
+    workstation.Export("DISPLAY", ":" + DisplayNumber(*m_server));
+
+    m_windowManager = workstation.Start({"openbox", "--sm-disable", "--startup", "echo managing"});
+    if (!Eventually([&] { return m_windowManager->Output().find("managing\n") != std::string::npos; }))
+        throw std::runtime_error("openbox does not start: " + m_windowManager->Output());
+}
+
+Screen::~Screen()
+{
+    // A server that is killed leaves its socket behind.
+    m_windowManager.reset();
+    m_server->Signal(SIGTERM);
+    m_server->Wait();
+}
+
+Screen& Screen::In(const std::string& title)
+{
+    Window focused;
+    const bool came = Eventually([&] {
+        focused = Focused();
+        return focused.title == title && focused != m_current;
+    });
+    if (!came)
+        throw std::runtime_error("Waited for '" + title + "', but the keyboard is in '" + focused.title +
+                                 "'");
+    m_current = focused;
+    return *this;
+}
+
+Screen& Screen::Press(const std::string& key)
+{
+    m_workstation.Run({"xdotool", "key", key});
+    return *this;
+}
+
+Screen& Screen::Type(const std::string& text)
+{
+    m_workstation.Run({"xdotool", "type", "--", text});
+    return *this;
+}
+
+Screen::Window Screen::Focused() const
+{
+    // Either question fails while a window is closing.
+    try {
+        const std::string id = m_workstation.Run({"xdotool", "getwindowfocus", "-f"});
+        return {id, m_workstation.Run({"xdotool", "getwindowname", id})};
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}

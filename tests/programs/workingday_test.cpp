@@ -1,0 +1,98 @@
+#include "tests/programs/screen.h"
+#include "tests/support/eventually.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Each program goes on with what the one before it left in the database.
+class WorkingDay : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (HasFailure() && program)
+            ADD_FAILURE() << "The last program wrote: " << program->Output();
+    }
+
+    bool Becomes(const std::string& sql, const std::string& expected) const
+    {
+        return Eventually([&] { return workstation.Query(sql) == expected; });
+    }
+
+    /// As the dialog proposes: the first data source and its administrator.
+    void LogOn() { screen.In("Korvane Security").Type(password).Press("Return"); }
+
+    void LogOnAs(const std::string& user, const std::string& secret)
+    {
+        screen.In("Korvane Security").Press("alt+u").Type(user).Press("Tab").Type(secret).Press("Return");
+    }
+
+    void LoadTheExample()
+    {
+        program = workstation.Start({"korsetup"});
+        screen.In("Korvane Project Wizard - Step 1").Press("alt+e").Press("alt+n");
+        screen.In("Korvane Project Wizard - Step 2").Press("alt+f");
+        screen.In("Korvane Wizard").Press("alt+y"); // We are the administrator.
+        screen.In("New Project Information").Press("Return");
+        LogOn();
+        screen.In("Korvane Wizard").Press("alt+y"); // It may erase what is there.
+        screen.In("Korvane Wizard").Press("Return");
+        ASSERT_EQ(program->Wait(), 0);
+        ASSERT_EQ(workstation.Query("SELECT Subject FROM Incident WHERE IncidentID = 3"),
+                  "Recurring invoices");
+    }
+
+    void AddAUser()
+    {
+        program = workstation.Start({"korconsole"});
+        LogOn();
+        screen.In("Tip of the Day").Press("Escape");
+        screen.In("Korvane Console [Korvane]").Press("ctrl+n");
+        screen.In("New User").Type("nora").Press("Tab").Type("sesame").Press("Return");
+        ASSERT_TRUE(Becomes("SELECT count(*) FROM Users WHERE UserID = 'nora'", "1"));
+        screen.In("Korvane Console [Korvane]").Press("ctrl+q");
+        ASSERT_EQ(program->Wait(), 0);
+    }
+
+    void FileAnIncidentAsThatUser()
+    {
+        program = workstation.Start({"kordesk"});
+        LogOnAs("nora", "sesame");
+        screen.In("Tip of the Day").Press("Escape");
+        screen.In("Korvane [Korvane]").Press("ctrl+n").Type("Totals vanish").Press("ctrl+s");
+        ASSERT_TRUE(Becomes("SELECT Subject FROM Incident WHERE RequestID = 'nora'", "Totals vanish"));
+        screen.Press("ctrl+q");
+        ASSERT_EQ(program->Wait(), 0);
+    }
+
+    void NotifyItsAssignee()
+    {
+        program = workstation.Start({"koralertd"});
+        screen.In("Korvane Notification Server").Press("alt+s");
+        LogOnAs(workstation.Run({"id", "-un"}), password);
+        screen.In("Korvane Notification Server").Press("alt+n"); // Do not minimize.
+        screen.In("Korvane Notification Server - [Korvane]").Press("alt+o");
+        screen.In("Notification Interval").Type("1").Press("Return");
+        ASSERT_TRUE(Becomes("SELECT count(*) FROM Notify JOIN Incident ON KeyValue = IncidentID "
+                            "WHERE RequestID = 'nora' AND DestinationID = AssignID",
+                            "1"));
+        screen.In("Korvane Notification Server - [Korvane]").Press("Escape");
+        screen.In("Korvane Notification Server").Press("alt+y"); // Shut down.
+        ASSERT_EQ(program->Wait(), 0);
+    }
+
+    Workstation workstation;
+    Screen screen{workstation};
+    const std::string password = workstation.CreateDataSource();
+    std::unique_ptr<ChildProcess> program;
+};
+
+TEST_F(WorkingDay, GoesFromAnEmptyHomeToANotification)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTheExample());
+    ASSERT_NO_FATAL_FAILURE(AddAUser());
+    ASSERT_NO_FATAL_FAILURE(FileAnIncidentAsThatUser());
+    NotifyItsAssignee();
+}
+
+} // namespace
