@@ -6,6 +6,7 @@
 #include "records/incident.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -60,14 +61,14 @@ ui::CommandHandler& KMIncidentSCCSView::HandleOnFiles(const ui::Command& command
     return Handle(command, [this, action] {
         KSSourceList files;
         List().GetSelectedRecords(files);
-        (m_document.*action)(files);
+        std::invoke(action, m_document, files);
     });
 }
 
 void KMIncidentSCCSView::HandleOnOneFile(const ui::Command& command, FileAction action)
 {
     Handle(command, [this, action] {
-        (m_document.*action)(List().GetSelectedNode()->As<KSSource>());
+        std::invoke(action, m_document, List().GetSelectedNode()->As<KSSource>());
     }).When([this] { return List().GetSelectedNodes().size() == 1; });
 }
 
