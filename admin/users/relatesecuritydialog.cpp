@@ -1,5 +1,6 @@
 #include "admin/users/relatesecuritydialog.h"
 
+#include "desktop/framework/dialogs/recordnames.h"
 #include "desktop/framework/icons.h"
 #include "desktop/framework/lists/entitylists.h"
 #include "desktop/framework/texts.h"
@@ -22,11 +23,7 @@ KARelateSecurityDialog::KARelateSecurityDialog(const KSProjectList& candidates, 
       m_group(groupBox)
 {
     setObjectName("relateSecurityDialog");
-    QStringList names;
-    for (const KSGroup& group : groups)
-        names << ui::ToQt(group.GroupID);
-    names.sort(Qt::CaseInsensitive);
-    for (const QString& name : names)
+    for (const QString& name : KSSortedNamesOf(groups))
         m_group->addItem(Icons::Group, name);
 }
 

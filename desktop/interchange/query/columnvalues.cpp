@@ -3,6 +3,7 @@
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/dialogs/possiblevaluesdialog.h"
+#include "desktop/framework/dialogs/recordnames.h"
 #include "desktop/interchange/query/condition/condition.h"
 #include "desktop/interchange/query/condition/values.h"
 #include "engine/tableinfo.h"
@@ -18,36 +19,25 @@ namespace {
 /// The engine puts the logged-on user in its place, but not inside a literal.
 constexpr char CurrentUser[] = "$USERID";
 
-template <class List>
-QStringList NamesIn(const List& records)
-{
-    QStringList names;
-    for (const auto& record : records) {
-        if (const std::string& name = record.KeyName(); !name.empty())
-            names += ui::ToQt(name);
-    }
-    return names;
-}
-
 QStringList Users()
 {
-    return QStringList(CurrentUser) + NamesIn(App().Cache().Users);
+    return QStringList(CurrentUser) + KSNamesOf(App().Cache().Users);
 }
 
 QStringList Accounts()
 {
-    return NamesIn(App().Cache().Accounts);
+    return KSNamesOf(App().Cache().Accounts);
 }
 
 QStringList Projects()
 {
-    return NamesIn(App().Cache().Projects);
+    return KSNamesOf(App().Cache().Projects);
 }
 
 template <int Kind>
 QStringList Parameters()
 {
-    return NamesIn(App().Cache().Configuration.GetParameters(Kind));
+    return KSNamesOf(App().Cache().Configuration.GetParameters(Kind));
 }
 
 constexpr struct ValueList {

@@ -12,6 +12,7 @@
 #include "desktop/interchange/transfer/datasets.h"
 #include "desktop/interchange/transfer/texts.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/texts.h"
 #include "records/imported.h"
 #include "records/records.h"
 
@@ -80,7 +81,8 @@ private:
                 column->Copy(read, *values);
         }
         // In a file that the administrator did not export, every password is empty.
-        if (auto* user = dynamic_cast<KSUser*>(values.get()); user && user->Password.empty())
+        if (auto* user = dynamic_cast<KSUser*>(values.get());
+            user && (user->Password.empty() || user->IsLocked()))
             user->Password = static_cast<const KSUser&>(existing).Password;
         return values;
     }
@@ -166,7 +168,7 @@ bool KSRunImport(const std::filesystem::path& file, const KSTranslateOptions& op
 {
     const std::optional<KSImportReport> report = ReadIntoCache(file, options, imported);
     if (!report) {
-        ui::ShowError(Texts::CannotRead(file.native()));
+        ui::ShowError(ui::Texts::CannotRead(file.native()));
         return false;
     }
     const KSEntity entity = KSDatasetOf(options.Table).entity;
@@ -188,7 +190,7 @@ bool KSRunExport(const std::filesystem::path& file, const KSTranslateOptions& op
                                          return KSWriteDataFile(file, options, records, progress);
                                      });
     if (!report)
-        ui::ShowError(Texts::CannotWrite(file.native()));
+        ui::ShowError(ui::Texts::CannotWrite(file.native()));
     else if (report->unreadable)
         ui::Warn(Texts::Unreadable(report->unreadable));
     return report.has_value();

@@ -22,9 +22,6 @@ inline constexpr Text ExportFiles = "Export Files (*.dat);;All Files (*)";
 inline constexpr Text NoPasswords =
     "Only the administrator can export passwords. They are left empty in the file.";
 
-inline constexpr Text CannotRead = "The file %1 could not be read.";
-inline constexpr Text CannotWrite = "The file %1 could not be written.";
-
 // The lines of the report that ends a run.
 inline constexpr Text Stopped = "The import stopped at line %1, which names an unknown parameter.";
 inline constexpr Text Malformed = "Lines skipped for too few fields or a stray text delimiter: %1";

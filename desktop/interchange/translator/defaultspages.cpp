@@ -2,6 +2,7 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/dialogs/recordnames.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
 #include "records/project.h"
@@ -16,13 +17,7 @@ using O = KSTranslateOptions;
 /// An empty entry, which stands for no default, and the records' names in order.
 QStringList NamesOf(const KSRecordList& records)
 {
-    QStringList names{QString()};
-    for (const KSRecord& record : records) {
-        if (const std::string& name = static_cast<const KSNamedRecord&>(record).KeyName(); !name.empty())
-            names += ui::ToQt(name);
-    }
-    names.sort(Qt::CaseInsensitive);
-    return names;
+    return QStringList{QString()} + KSSortedNamesOf(records);
 }
 
 QStringList Parameters(int kind)

@@ -1,12 +1,12 @@
 #include "desktop/interchange/translator/templatepage.h"
 
 #include "desktop/interchange/transfer/datasets.h"
-#include "desktop/interchange/transfer/texts.h"
 #include "platform/core/files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/texts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,7 +53,7 @@ void KSTranslateTemplate::Open()
         return;
     const std::optional<std::string> bytes = core::ReadFile(*file);
     if (!bytes)
-        return ui::ShowError(TransferTexts::CannotRead(file->native()));
+        return ui::ShowError(ui::Texts::CannotRead(file->native()));
     const std::optional<KSTranslateOptions> loaded = KSTranslateOptions::FromTemplate(*bytes);
     if (!loaded)
         return ui::ShowError(NoTemplate(file->native()));
@@ -70,5 +70,5 @@ void KSTranslateTemplate::Save()
     Store();
     const auto file = ui::AskFileToSave("Save Template", TemplateFiles, {}, "kst");
     if (file && !core::WriteFile(*file, Options().ToTemplate()))
-        ui::ShowError(TransferTexts::CannotWrite(file->native()));
+        ui::ShowError(ui::Texts::CannotWrite(file->native()));
 }

@@ -4,7 +4,7 @@
 #include "platform/reportengine/failure.h"
 #include "platform/reportengine/layout/document.h"
 #include "platform/ui/printsetup.h"
-#include "platform/ui/text.h"
+#include "platform/ui/texts.h"
 
 #include <QDir>
 #include <QPainter>
@@ -19,7 +19,6 @@ namespace reportengine {
 namespace {
 
 constexpr ui::Text PrintedToFile = "The report was printed to the file\n%1";
-constexpr ui::Text CannotWrite = "The file %1 could not be written.";
 constexpr ui::Text CannotPrint = "The report could not be printed.";
 
 /// Null when the pages go to a PDF file.
@@ -115,7 +114,7 @@ void PrintToDefaultPrinter(const Document& document, const QString& title)
     }
     const QString path = UnusedPdfFile(setup.pdfFolder, title);
     if (!WritePdf(document, title, path))
-        throw Failure(Error::Output, ui::FromQt(CannotWrite(path)));
+        throw Failure(Error::Output, ui::FromQt(ui::Texts::CannotWrite(path)));
     core::ShowMessage({MessageCaption, ui::FromQt(PrintedToFile(path))});
 }
 
