@@ -99,6 +99,20 @@ KSDataColumn ProjectPath()
     return column;
 }
 
+/// Only the null text means that the user has no password. An empty field is one that was withheld.
+KSDataColumn Password()
+{
+    KSDataColumn column = Text("Password", &KSUser::Password);
+    column.set = [](KSRecord& record, Value text) {
+        auto& user = static_cast<KSUser&>(record);
+        if (text && text->empty())
+            user.Lock();
+        else
+            user.Password = text ? *text : "";
+    };
+    return column;
+}
+
 KSDataColumn Permission(std::string name, std::int32_t bit)
 {
     return {.name = std::move(name),
@@ -188,7 +202,7 @@ std::vector<KSDataColumn> GroupColumns()
 
 std::vector<KSDataColumn> UserColumns()
 {
-    return {Text("UserID", &KSUser::UserID), Text("Password", &KSUser::Password)};
+    return {Text("UserID", &KSUser::UserID), Password()};
 }
 
 } // namespace

@@ -48,8 +48,12 @@ std::unique_ptr<KSRecord> KSMakeRecord(KSDataTable table)
         group->Permissions = 0;
         return group;
     }
-    case KSDataTable::User:
-        return std::make_unique<KSUser>();
+    case KSDataTable::User: {
+        // A file that gives no passwords must not make logons that need none and have every right.
+        auto user = std::make_unique<KSUser>();
+        user->Lock();
+        return user;
+    }
     }
     return nullptr;
 }

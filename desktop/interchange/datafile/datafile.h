@@ -9,7 +9,7 @@
 /// Hears how many of the file's bytes, or of the list's records, are done.
 using KSTransferProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-/// An empty record of the table's class.
+/// A record of the table's class, as it is where a file has no column for it.
 std::unique_ptr<KSRecord> KSMakeRecord(KSDataTable table);
 
 struct KSImportReport {

@@ -218,6 +218,22 @@ TEST_F(TransferTest, OnlyTheAdministratorExportsPasswords)
     EXPECT_EQ(database.Rows("SELECT Password FROM Users"), passwords);
 }
 
+TEST_F(TransferTest, ANewUserWhosePasswordIsNotInTheFileIsLocked)
+{
+    Import("Users", "ann,secret\nbob,NULL\ncy,\"\"\ndee,\n");
+    Import("Users", "eve\n", Mapping({"UserID"}));
+    ASSERT_TRUE(StoreAll(KSEntity::User));
+    ASSERT_TRUE(app.Logoff());
+    ExpectLogon();
+    ASSERT_TRUE(app.Logon());
+
+    const KSUserList& users = app.Cache().Users;
+    EXPECT_TRUE(users.FindByName("ann")->CheckPassword("secret"));
+    EXPECT_TRUE(users.FindByName("bob")->CheckPassword(""));
+    for (const char* id : {"cy", "dee", "eve"})
+        EXPECT_TRUE(users.FindByName(id)->IsLocked()) << id;
+}
+
 TEST_F(TransferTest, WhatAnImportCreatesIsStoredWithItsRecords)
 {
     app.TranslateOptions().Recovery = KSRecovery::Create;
