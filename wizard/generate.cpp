@@ -36,12 +36,18 @@ KWAuthor AuthorOf(const KSLogonInfo& logon)
             settings.DefIncident};
 }
 
-bool ConfirmErasing()
+/// Yes deletes records, so Return says No.
+core::Answer AskBeforeDeleting(const QString& question, core::Buttons buttons)
 {
     return core::ShowMessage({.caption = std::string(KWText::Title.View()),
-                              .text = std::string(Texts::ReplacesAllData.View()),
-                              .buttons = core::Buttons::YesNo,
-                              .defaultAnswer = core::Answer::No}) == core::Answer::Yes;
+                              .text = ui::FromQt(question),
+                              .buttons = buttons,
+                              .defaultAnswer = core::Answer::No});
+}
+
+core::Answer AskToReplace(const QString& question)
+{
+    return AskBeforeDeleting(question, core::Buttons::YesNoCancel);
 }
 
 /// The window comes up only when the writing begins, after the questions.
@@ -57,13 +63,12 @@ private:
 
 int Generate(KWWizardModel& model, const KWAuthor& author)
 {
-    if (model.Kind == KWModelKind::Example && !ConfirmErasing())
+    if (model.Kind == KWModelKind::Example &&
+        AskBeforeDeleting(Texts::ReplacesAllData, core::Buttons::YesNo) != core::Answer::Yes)
         return KWWizardModel::Cancelled;
     const ui::WaitCursor wait;
     LateProgress progress;
-    return model.Generate(
-        author, [](const QString& question) { return ui::Ask(question, ui::Buttons::YesNoCancel); },
-        &progress);
+    return model.Generate(author, AskToReplace, &progress);
 }
 
 } // namespace

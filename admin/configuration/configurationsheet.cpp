@@ -3,7 +3,7 @@
 #include "admin/configuration/parameterdialogs.h"
 #include "admin/texts.h"
 #include "desktop/errors/errordisplay.h"
-#include "engine/kordata.h"
+#include "engine/transaction.h"
 #include "platform/ui/messages.h"
 
 #include <QLabel>
@@ -25,14 +25,11 @@ constexpr std::pair<ui::Text, int> Pages[] = {
 int ReplaceAndDelete(KSParameter& removed, KSParameter& replacement, int kind)
 {
     const ui::WaitCursor wait;
-    int result = KEBeginTransaction();
-    if (result != KEResult::Ok)
-        return result;
-    result = KEReplaceParameter(&removed, &replacement, kind, 0, KEFlag::Row);
-    if (result == KEResult::Ok)
-        result = KEDeleteParameter(&removed, kind, nullptr, KEFlag::Row);
-    const int ended = KEEndTransaction(result != KEResult::Ok);
-    return result != KEResult::Ok ? result : ended;
+    return KEInTransaction([&] {
+        if (const int result = KEReplaceParameter(&removed, &replacement, kind, 0, KEFlag::Row))
+            return result;
+        return KEDeleteParameter(&removed, kind, nullptr, KEFlag::Row);
+    });
 }
 
 } // namespace

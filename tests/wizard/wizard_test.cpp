@@ -181,6 +181,19 @@ TEST_P(Wizard, ACancelOrAFailureChangesNothingAndASecondTryAddsNothingTwice)
               std::tuple(6, 1, 6));
 }
 
+TEST_P(Wizard, ReturnKeepsAProjectThatExists)
+{
+    database.Execute("INSERT INTO Project (Name, Description) VALUES ('/Tool', 'old')");
+    StartUtility();
+    Finish([this](QDialog& tree) {
+        ExpectLogon();
+        ExpectDialog("Korvane Wizard", [](QDialog&) { Press("Return"); });
+        ExpectMessage("Congratulations!");
+        Click(tree, "ok");
+    });
+    EXPECT_EQ(database.Value("SELECT Description FROM Project WHERE Name = '/Tool'"), "old");
+}
+
 TEST_P(Wizard, ReplacingAProjectTakesTheRightToDeleteIt)
 {
     database.AddUser("ann");
@@ -246,7 +259,14 @@ TEST_P(Wizard, ARepositorysFoldersTagsAndUsersAreMirrored)
     Start("sourceControl");
     Next();
     Next();
-    Type(*sheet, "directory", server.Directory());
+    ExpectDialog("Source Control Directory", [&](QDialog& dialog) {
+        Type(dialog, "path", server.Directory());
+        Focus(dialog, "path");
+        Press("Return");
+        EXPECT_THAT(TextOf(dialog, "found"), testing::HasSubstr("found"));
+        Click(dialog, "ok");
+    });
+    Click(*sheet, "locate");
     Type(*sheet, "sourceUser", "alice");
     ExpectMessage("");
     Click(*sheet, "finish");

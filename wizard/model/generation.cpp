@@ -4,7 +4,7 @@
 // that fails or is cancelled leaves nothing behind for the next.
 #include "wizard/model/wizardmodel.h"
 
-#include "engine/kordata.h"
+#include "engine/transaction.h"
 #include "records/records.h"
 #include "records/util/datetime.h"
 #include "wizard/model/starters.h"
@@ -59,7 +59,7 @@ int InsertReplacing(KSDataSet& batch, const KSProjectList& projects, const KSUse
         (!batch.Users.IsEmpty() && !CurrentUser().Administrator))
         return KEResult::NoRight;
 
-    const auto write = [&] {
+    return KEInTransaction([&] {
         for (KSProject& project : projects) {
             if (const int result = KEDeleteProject(&project, nullptr, KEFlag::All))
                 return result;
@@ -69,12 +69,7 @@ int InsertReplacing(KSDataSet& batch, const KSProjectList& projects, const KSUse
                 return result;
         }
         return batch.InsertAll();
-    };
-    if (const int result = KEBeginTransaction())
-        return result;
-    const int result = write();
-    const int committed = KEEndTransaction(result);
-    return result ? result : committed;
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/dataset/dataset.h"
 #include "platform/core/message.h"
+#include "services/logon/korlogin.h"
 #include "wizard/model/components.h"
 #include "wizard/model/kinds.h"
 
@@ -27,7 +28,7 @@ struct KWAuthor {
 class KWWizardModel {
 public:
     /// What Generate returns when the user cancels one of its questions.
-    static constexpr int Cancelled = 4000;
+    static constexpr int Cancelled = KSLogonResult::Cancelled;
 
     /// Gives Yes, No or Cancel.
     using Asker = std::function<core::Answer(const QString& question)>;
