@@ -5,6 +5,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/files.h"
 #include "tests/support/database/databasetest.h"
+#include "tests/support/mailrecorder.h"
 #include "tests/support/reports/pdfprinter.h"
 
 #include <QRegularExpression>
@@ -88,6 +89,40 @@ TEST_F(Console, UsersArePrintedExportedAndImported)
     ExpectMessage("User 'bob' has not been inserted", ui::Answer::Yes);
     Exit();
     EXPECT_EQ(database.Count("Users"), 3);
+}
+
+TEST_F(Console, AGroupIsPrintedSentAndKeepsItsRightsThroughAFile)
+{
+    StoreGroup("Writers");
+    Click(Open(Cmd::WindowGroups, "Writers"), "projectsUpdate");
+    Trigger(Cmd::Update);
+    const auto confirm = [](QDialog& dialog) { Click(dialog, "ok"); };
+
+    PdfPrinter printer;
+    ExpectMessage(PdfPrinter::Notice);
+    Trigger(Cmd::Print);
+    EXPECT_THAT(printer.TakeText(), HasSubstr("Writers"));
+
+    const MailRecorder composer;
+    Trigger(Cmd::SendMail);
+    EXPECT_THAT(composer.Take().body, HasSubstr("Writers"));
+
+    const auto file = Scratch() / "groups.dat";
+    ExpectDialog("translator", confirm);
+    ExpectFileDialog(file);
+    Trigger(Cmd::Export);
+
+    database.Execute("DELETE FROM Group_Security");
+    Restart();
+    ExpectDialog("Import Dataset", confirm);
+    ExpectDialog("translator", confirm);
+    ExpectFileDialog(file);
+    Trigger(Cmd::Import);
+    ExpectMessage("Group 'Writers' has not been inserted", ui::Answer::Yes);
+    Exit();
+    EXPECT_THAT(
+        database.Rows("SELECT GroupID, IncidentModify, ProjectModify, ProjectDelete FROM Group_Security"),
+        ElementsAre("Writers|1|1|0"));
 }
 
 TEST_F(Console, ParametersAreAddedAndTheLastOneStays)
