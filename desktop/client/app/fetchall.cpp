@@ -14,15 +14,12 @@ namespace {
 struct Offer {
     KSEntity entity;
     ui::Text name;
-    KSQueryKind query;
 };
 
 constexpr Offer Offers[] = {
-    {KSEntity::Account, Texts::Accounts, KSQueryKind::Accounts},
-    {KSEntity::Contact, Texts::Contacts, KSQueryKind::Contacts},
-    {KSEntity::Incident, Texts::Incidents, KSQueryKind::Incidents},
-    {KSEntity::Project, Texts::Projects, KSQueryKind::Projects},
-    {KSEntity::Notification, Texts::Notifications, KSQueryKind::None},
+    {KSEntity::Account, Texts::Accounts},           {KSEntity::Contact, Texts::Contacts},
+    {KSEntity::Incident, Texts::Incidents},         {KSEntity::Project, Texts::Projects},
+    {KSEntity::Notification, Texts::Notifications},
 };
 
 bool Fetch(const Offer& offer)
@@ -30,7 +27,7 @@ bool Fetch(const Offer& offer)
     // Inside a batch a query opens no window.
     const KSBatch batch;
     if (offer.entity != KSEntity::Notification)
-        return App().RunQuery(std::make_shared<KSQuery>("", offer.query), nullptr);
+        return App().RunQuery(std::make_shared<KSQuery>("", KSQueryKindOf(offer.entity)), nullptr);
     return App().CheckConnection() && KMNotifier::FetchNow();
 }
 

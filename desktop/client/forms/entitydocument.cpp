@@ -9,6 +9,7 @@
 #include "desktop/framework/dialogs/listdialog.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/lists/entitylists.h"
+#include "desktop/framework/operations/placement.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/messages.h"
@@ -75,6 +76,7 @@ void KMDocument::SetRecord(KSRecord& record)
             FetchFor(*form->CurrentPage(), *next);
     }
     m_findCursor = {};
+    m_sideEffects.clear();
     if (next)
         KSDocument::SetRecord(*next);
 }
@@ -118,7 +120,7 @@ bool KMDocument::FetchSet(const KSRecordList& others, KSRecordBits theirPart)
 void KMDocument::AnnounceSet(KSRecordBits part)
 {
     if (KSRecord* record = GetRecord())
-        App().Broadcast({*record, KSUpdate::Inserted, part});
+        KSAnnounce(*record, part);
 }
 
 void KMDocument::AnnounceSets(KSRecordBits part, const KSRecordList& others, KSRecordBits theirPart)

@@ -33,6 +33,8 @@ public:
     /// Fetches what the open pages show before they show the new record.
     void SetRecord(KSRecord& record) override;
 
+    void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
+
     /// Searches on from the find cursor and shows the hit. False when there is none.
     virtual bool Find(const std::string& /*text*/) { return false; }
 
@@ -67,6 +69,30 @@ protected:
     void AnnounceSet(KSRecordBits part);
     void AnnounceSets(KSRecordBits part, const KSRecordList& others, KSRecordBits theirPart);
 
+    /// Changes a set of other records on behalf of this one, which must be marked as changed already, and
+    /// marks and announces them. Discarding the document's changes runs `undo` where `change` returned true.
+    void ChangeOthers(const KSRecordList& others, KSRecordBits theirPart,
+                      const std::function<bool(KSRecord&)>& change,
+                      const std::function<void(KSRecord&)>& undo);
+
+    /// Adds those whose part was changed in that way since the document's own record was last stored.
+    void CollectChangedOthers(KSRecordBits theirPart, KSRecordList& others) const;
+
+    void DiscardChanges() override;
+
+    /// How the records of the document's entity are related to each other.
+    struct Relations {
+        KSRecordBits part;
+        const KSRecordList& (*of)(KSRecord& record);
+        void (*add)(KSRecord& record, KSRecord& other, const std::string& relationship);
+        void (*remove)(KSRecord& record, KSRecord& other);
+    };
+
+    void AttachRelated(const QString& caption, const Relations& relations);
+
+    /// The others go on referring back.
+    void DetachRelated(const KSRecordList& others, const Relations& relations);
+
     /// Back at the start for each new record.
     FindCursor m_findCursor;
 
@@ -77,8 +103,16 @@ private:
         std::function<KMManageView*()> create;
     };
 
+    struct SideEffect {
+        KSRef<KSRecord> other;
+        KSRecordBits part;
+        std::function<void(KSRecord&)> undo;
+        bool isOnlyChange; ///< The part has no other unsaved change.
+    };
+
     const PageEntry* FetchFor(const ui::Command& page, KSRecord& record) const;
     void OnFindNext();
 
     std::vector<PageEntry> m_pages;
+    std::vector<SideEffect> m_sideEffects;
 };

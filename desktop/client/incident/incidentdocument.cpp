@@ -115,7 +115,6 @@ void KMIncidentDocument::SetRecord(KSRecord& record)
         if (KSProject* project = static_cast<KSIncident&>(record).GetProject())
             App().FetchParts(*project, KSProject::Part::Versions);
     }
-    m_crossRelated.DeleteAll();
     KMDocument::SetRecord(record);
 }
 
@@ -128,15 +127,4 @@ void KMIncidentDocument::Step(Direction direction)
         SetRecord(*neighbour);
     else if (!GetRecord())
         Close();
-}
-
-void KMIncidentDocument::OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint)
-{
-    if (!IsModified())
-        m_crossRelated.DeleteAll();
-    for (KSIncident& other : m_changedOnlyByThat) {
-        if (hint && (hint->Flags & KSIncident::Part::RelatedIncidents) && hint->Concerns(&other))
-            m_changedOnlyByThat.Remove(other);
-    }
-    KMDocument::OnUpdate(sender, code, hint);
 }

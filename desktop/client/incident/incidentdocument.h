@@ -49,18 +49,13 @@ public:
     int ShowSourceHistory(KSSource& file);
     int RefreshSourceDetails();
 
-    void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
-
 private:
     QString MakeTitle(const KSRecord& record) const override;
-    void DiscardChanges() override;
 
     bool CanWorkOn(const KSSourceList& files) const;
 
     /// Shows the files as they are now. After a success the incident takes the status, unless that is empty.
     int FinishSourceAction(int result, const std::string& status = {});
 
-    /// The incidents that were made to refer back to this one since it was last stored.
-    KSIncidentList m_crossRelated;
-    KSIncidentList m_changedOnlyByThat; ///< Those of them whose relations have no other unsaved change.
+    static const Relations RelatedIncidents;
 };

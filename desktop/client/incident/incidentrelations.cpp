@@ -1,13 +1,7 @@
 // KMIncidentDocument's attaching and detaching.
 #include "desktop/client/incident/incidentdocument.h"
 
-#include "desktop/client/app/fetchall.h"
-#include "desktop/client/forms/relatedialog.h"
 #include "desktop/client/incident/attachmentsdialog.h"
-#include "desktop/framework/app/app.h"
-#include "desktop/framework/app/recordcache.h"
-#include "desktop/framework/lists/entitylists.h"
-#include "desktop/framework/operations/placement.h"
 #include "desktop/framework/texts.h"
 #include "records/contact.h"
 #include "records/incident.h"
@@ -17,9 +11,8 @@ using Part = KSIncident::Part;
 void KMIncidentDocument::AttachContacts()
 {
     KSContactList picks;
-    if (!KMAskFetchAll(KSEntity::Contact, true) || !FetchSet(Part::Contacts) ||
-        !Pick(Texts::Contacts, new KSContactNodeList, App().Cache().Contacts, GetIncident()->GetContacts(),
-              picks))
+    if (!FetchSet(Part::Contacts) ||
+        !PickToAttach(KSEntity::Contact, Texts::Contacts, GetIncident()->GetContacts(), picks))
         return;
     GetIncident()->AddContacts(picks);
     SetRecordModified(Part::Contacts);
@@ -36,50 +29,30 @@ void KMIncidentDocument::DetachContacts(const KSRecordList& contacts)
     AnnounceSets(Part::Contacts, contacts, KSContact::Part::Incidents);
 }
 
+const KMDocument::Relations KMIncidentDocument::RelatedIncidents{
+    .part = Part::RelatedIncidents,
+    .of = [](KSRecord& record) -> const KSRecordList& {
+        return static_cast<KSIncident&>(record).GetRelatedIncidents();
+    },
+    .add =
+        [](KSRecord& record, KSRecord& other, const std::string& relationship) {
+            static_cast<KSIncident&>(record).AddRelatedIncident(static_cast<KSIncident&>(other),
+                                                                relationship);
+        },
+    .remove =
+        [](KSRecord& record, KSRecord& other) {
+            static_cast<KSIncident&>(record).RemoveRelatedIncident(static_cast<KSIncident&>(other));
+        },
+};
+
 void KMIncidentDocument::AttachIncidents()
 {
-    if (!KMAskFetchAll(KSEntity::Incident, true) || !FetchSet(Part::RelatedIncidents))
-        return;
-    KSIncidentList candidates;
-    KSSubtractRecordLists(candidates, App().Cache().Incidents, GetIncident()->GetRelatedIncidents());
-    candidates.Remove(*GetIncident());
-    KSIncidentList picks;
-    KMRelateDocumentsDialog dialog(Texts::Incidents, new KSIncidentNodeList, candidates, picks);
-    if (!dialog.Run() || !GetRecord())
-        return;
-
-    const std::string cross = dialog.CrossRelationship();
-    KSIncidentList referringBack;
-    if (!cross.empty())
-        referringBack.Append(picks);
-    if (!FetchSet(referringBack, Part::RelatedIncidents))
-        return;
-
-    KSIncident& incident = *GetIncident();
-    for (KSIncident& other : picks)
-        incident.AddRelatedIncident(other, dialog.MainRelationship());
-    KSIncidentList unchangedBefore;
-    for (KSIncident& other : referringBack) {
-        if (!other.RelationTo(incident))
-            m_crossRelated.Add(other);
-        if (!(other.GetState() & Part::RelatedIncidents))
-            unchangedBefore.Add(other);
-        other.AddRelatedIncident(incident, cross);
-        KSMarkChanged(other, Part::RelatedIncidents);
-    }
-    SetRecordModified(Part::RelatedIncidents);
-    AnnounceSets(Part::RelatedIncidents, referringBack, Part::RelatedIncidents);
-    m_changedOnlyByThat.Append(unchangedBefore);
+    AttachRelated(Texts::Incidents, RelatedIncidents);
 }
 
 void KMIncidentDocument::DetachIncidents(const KSRecordList& incidents)
 {
-    if (!FetchSet(Part::RelatedIncidents))
-        return;
-    for (KSRecord& other : incidents)
-        GetIncident()->RemoveRelatedIncident(static_cast<KSIncident&>(other));
-    SetRecordModified(Part::RelatedIncidents);
-    AnnounceSet(Part::RelatedIncidents);
+    DetachRelated(incidents, RelatedIncidents);
 }
 
 void KMIncidentDocument::AttachDocuments()
@@ -101,20 +74,4 @@ void KMIncidentDocument::DetachDocuments(const KSRecordList& documents)
         GetIncident()->RemoveDocument(static_cast<KSAttachedDocument&>(document));
     SetRecordModified(Part::Documents);
     AnnounceSet(Part::Documents);
-}
-
-void KMIncidentDocument::DiscardChanges()
-{
-    KSIncidentList others;
-    for (KSIncident& other : m_crossRelated) {
-        // One that has been stored meanwhile keeps its reference.
-        if (other.GetState() & Part::RelatedIncidents) {
-            other.RemoveRelatedIncident(*GetIncident());
-            others.Add(other);
-        }
-        if (m_changedOnlyByThat.Contains(other))
-            other.ClearState(Part::RelatedIncidents);
-    }
-    KMDocument::DiscardChanges();
-    AnnounceSets(Part::RelatedIncidents, others, Part::RelatedIncidents);
 }

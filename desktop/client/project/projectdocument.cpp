@@ -1,7 +1,6 @@
 #include "desktop/client/project/projectdocument.h"
 
 #include "desktop/client/app/fetchall.h"
-#include "desktop/client/forms/relatedialog.h"
 #include "desktop/client/forms/textpage.h"
 #include "desktop/client/project/projectviews.h"
 #include "desktop/client/project/projectwindow.h"
@@ -30,20 +29,17 @@ KSNodeList* ForOnePick(KSNodeList* list)
     return list;
 }
 
-void MarkAndAnnounce(KSProject& project, KSRecordBits part)
+void GiveVersion(KSProject& project, const std::string& name)
 {
-    KSMarkChanged(project, part);
-    App().Broadcast({project, KSUpdate::Inserted, part});
-}
-
-/// Null when the project has that version already.
-KSVersion* GiveVersion(KSProject& project, const std::string& name)
-{
-    if (project.GetVersions().FindByName(name))
-        return nullptr;
     auto version = std::make_unique<KSVersion>();
     version->VersionName = name;
-    return &project.AddVersion(std::move(version));
+    project.AddVersion(std::move(version));
+}
+
+void TakeVersion(KSProject& project, const std::string& name)
+{
+    if (KSVersion* version = project.GetVersions().FindByName(name))
+        project.RemoveVersion(*version);
 }
 
 } // namespace
@@ -97,40 +93,9 @@ QString KMProjectDocument::MakeTitle(const KSRecord&) const
 bool KMProjectDocument::UpdateRecord()
 {
     KSProjectList heirs;
-    for (const KSVersion& version : m_handedDown) {
-        if (!heirs.Contains(*version.GetProject()))
-            heirs.Add(*version.GetProject());
-    }
+    CollectChangedOthers(Part::Versions, heirs);
     // After a No the project is still marked, and its heirs wait with it.
     return KMDocument::UpdateRecord() && (IsModified() || App().ModifyAll(KSEntity::Project, heirs));
-}
-
-void KMProjectDocument::OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint)
-{
-    if (!IsModified()) {
-        m_handedDown.DeleteAll();
-        m_crossRelated.DeleteAll();
-    }
-    KMDocument::OnUpdate(sender, code, hint);
-}
-
-void KMProjectDocument::DiscardChanges()
-{
-    const KSBatch batch;
-    // A project that has been stored meanwhile keeps what it was given.
-    for (KSVersion& version : m_handedDown) {
-        if (KSProject& heir = *version.GetProject(); heir.GetState() & Part::Versions) {
-            heir.RemoveVersion(version);
-            MarkAndAnnounce(heir, Part::Versions);
-        }
-    }
-    for (KSProject& other : m_crossRelated) {
-        if (other.GetState() & Part::RelatedProjects) {
-            other.RemoveRelatedProject(Project());
-            MarkAndAnnounce(other, Part::RelatedProjects);
-        }
-    }
-    KMDocument::DiscardChanges();
 }
 
 KSProject* KMProjectDocument::PickProject(ui::Text caption, const KSRecordList& offered,
@@ -162,42 +127,29 @@ void KMProjectDocument::DetachAccount()
     KSPlaceProject(Project(), nullptr);
 }
 
+const KMDocument::Relations KMProjectDocument::RelatedProjects{
+    .part = Part::RelatedProjects,
+    .of = [](KSRecord& record) -> const KSRecordList& {
+        return static_cast<KSProject&>(record).GetRelatedProjects();
+    },
+    .add =
+        [](KSRecord& record, KSRecord& other, const std::string& relationship) {
+            static_cast<KSProject&>(record).AddRelatedProject(static_cast<KSProject&>(other), relationship);
+        },
+    .remove =
+        [](KSRecord& record, KSRecord& other) {
+            static_cast<KSProject&>(record).RemoveRelatedProject(static_cast<KSProject&>(other));
+        },
+};
+
 void KMProjectDocument::AttachProjects()
 {
-    if (!KMAskFetchAll(KSEntity::Project, true) || !FetchSet(Part::RelatedProjects))
-        return;
-    KSProjectList candidates;
-    KSSubtractRecordLists(candidates, App().Cache().Projects, Project().GetRelatedProjects());
-    candidates.Remove(Project());
-
-    KSProjectList picks;
-    KMRelateDocumentsDialog dialog(Texts::Projects, new KSProjectNodeList, candidates, picks);
-    if (!dialog.Run() || !GetRecord())
-        return;
-    const std::string cross = dialog.CrossRelationship();
-    if (!cross.empty() && !FetchSet(picks, Part::RelatedProjects))
-        return;
-
-    const KSBatch batch;
-    for (KSProject& pick : picks) {
-        Project().AddRelatedProject(pick, dialog.MainRelationship());
-        if (!cross.empty()) {
-            if (!pick.RelationTo(Project()))
-                m_crossRelated.Add(pick);
-            pick.AddRelatedProject(Project(), cross);
-            MarkAndAnnounce(pick, Part::RelatedProjects);
-        }
-    }
-    MarkAndAnnounce(Project(), Part::RelatedProjects);
+    AttachRelated(Texts::Projects, RelatedProjects);
 }
 
 void KMProjectDocument::DetachProjects(const KSRecordList& projects)
 {
-    if (!FetchSet(Part::RelatedProjects))
-        return;
-    for (KSRecord& project : projects)
-        Project().RemoveRelatedProject(static_cast<KSProject&>(project));
-    MarkAndAnnounce(Project(), Part::RelatedProjects);
+    DetachRelated(projects, RelatedProjects);
 }
 
 void KMProjectDocument::AttachIncidents()
@@ -250,22 +202,34 @@ void KMProjectDocument::NewVersion()
         !FetchSet(Part::Versions))
         return;
 
-    const KSBatch batch;
-    GiveVersion(Project(), dialog.VersionName());
+    const std::string name = dialog.VersionName();
+    if (!Project().GetVersions().FindByName(name))
+        GiveVersion(Project(), name);
+    KSMarkAndAnnounce(Project(), Part::Versions);
+
     for (KSProject& descendant : descendants) {
-        if (KSVersion* version = GiveVersion(descendant, dialog.VersionName())) {
-            m_handedDown.Add(*version);
-            MarkAndAnnounce(descendant, Part::Versions);
-        }
+        if (descendant.GetVersions().FindByName(name))
+            descendants.Remove(descendant);
     }
-    MarkAndAnnounce(Project(), Part::Versions);
+    const auto handDown = [&name](KSRecord& heir) {
+        GiveVersion(static_cast<KSProject&>(heir), name);
+        return true;
+    };
+    ChangeOthers(descendants, Part::Versions, handDown,
+                 [name](KSRecord& heir) { TakeVersion(static_cast<KSProject&>(heir), name); });
 }
 
 void KMProjectDocument::DeleteVersions(const KSRecordList& versions)
 {
-    for (KSRecord& version : versions)
-        Project().RemoveVersion(static_cast<KSVersion&>(version));
-    MarkAndAnnounce(Project(), Part::Versions);
+    // By name, since reading the set again replaces its records.
+    std::vector<std::string> names;
+    for (const KSRecord& version : versions)
+        names.emplace_back(static_cast<const KSVersion&>(version).VersionName);
+    if (!FetchSet(Part::Versions))
+        return;
+    for (const std::string& name : names)
+        TakeVersion(Project(), name);
+    KSMarkAndAnnounce(Project(), Part::Versions);
 }
 
 void KMProjectDocument::MoveProject()

@@ -34,17 +34,12 @@ public:
     /// Also stores the projects below to which this document has handed a version down.
     bool UpdateRecord() override;
 
-    void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
-
 private:
     QString MakeTitle(const KSRecord& record) const override;
-    void DiscardChanges() override;
 
     /// Null for Cancel.
     KSProject* PickProject(ui::Text caption, const KSRecordList& offered, const KSRecordList& excluded);
     bool FetchDescendants(KSProjectList& descendants);
 
-    // What this document has done to other projects since its own was last stored.
-    KSVersionList m_handedDown;
-    KSProjectList m_crossRelated;
+    static const Relations RelatedProjects;
 };

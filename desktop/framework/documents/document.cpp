@@ -5,6 +5,7 @@
 #include "desktop/framework/commands.h"
 #include "desktop/framework/documents/texts.h"
 #include "desktop/framework/operations/cacheupdates.h"
+#include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/questions.h"
 #include "desktop/framework/operations/resolve.h"
 #include "desktop/framework/settings/settings.h"
@@ -53,8 +54,7 @@ void KSDocument::SetRecordModified(KSRecordBits parts)
 {
     if (!m_record)
         return;
-    m_record->ClearState(RecordBit::Untouched);
-    m_record->SetState(parts);
+    KSMarkChanged(*m_record, parts);
     SetTitle();
 }
 
@@ -204,6 +204,7 @@ void KSDocument::DeleteContents()
 void KSDocument::Discard()
 {
     m_deleting = true;
+    KSReturnPlaced(*m_record);
     KSForget(*m_record);
     m_record = KSWatch<KSRecord>();
     m_deleting = false;

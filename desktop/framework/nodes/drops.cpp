@@ -2,7 +2,6 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
-#include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/projectpaths.h"
 #include "records/records.h"
@@ -11,24 +10,13 @@
 
 namespace {
 
-void Announce(KSRecord& record, KSRecordBits parts)
-{
-    App().Broadcast({record, KSUpdate::Inserted, parts});
-}
-
-void MarkAndAnnounce(KSRecord& record, KSRecordBits parts)
-{
-    KSMarkChanged(record, parts);
-    Announce(record, parts);
-}
-
 bool LinkContactToIncident(KSIncident& incident, KSContact& contact)
 {
     if (!App().FetchParts(incident, KSIncident::Part::Contacts))
         return false;
     incident.AddContact(contact);
-    MarkAndAnnounce(incident, KSIncident::Part::Contacts);
-    Announce(contact, KSContact::Part::Incidents);
+    KSMarkAndAnnounce(incident, KSIncident::Part::Contacts);
+    KSAnnounce(contact, KSContact::Part::Incidents);
     return true;
 }
 
@@ -38,8 +26,8 @@ bool LinkContactToAccount(KSAccount& account, KSContact& contact)
         return false;
     account.AddContact(contact);
     KSMarkChanged(account, KSAccount::Part::Contacts);
-    Announce(contact, KSContact::Part::Accounts);
-    Announce(account, KSAccount::Part::Contacts);
+    KSAnnounce(contact, KSContact::Part::Accounts);
+    KSAnnounce(account, KSAccount::Part::Contacts);
     return true;
 }
 
@@ -58,8 +46,8 @@ bool RelateIncidents(KSIncident& incident, KSIncident& other)
     if (!App().FetchParts(incident, Related) || !App().FetchParts(other, Related))
         return false;
     incident.AddRelatedIncident(other, relationship);
-    MarkAndAnnounce(incident, Related);
-    MarkAndAnnounce(other, Related);
+    KSMarkAndAnnounce(incident, Related);
+    KSMarkAndAnnounce(other, Related);
     return true;
 }
 
@@ -109,7 +97,7 @@ bool GiveCopy(const File& file, KSIncident& incident, KSRecordBits part, KSTyped
             files.Remove(present);
     }
     files.Adopt(std::move(copy));
-    MarkAndAnnounce(incident, part);
+    KSMarkAndAnnounce(incident, part);
     return true;
 }
 

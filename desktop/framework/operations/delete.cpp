@@ -5,6 +5,7 @@
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/cacheupdates.h"
+#include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/questions.h"
 #include "desktop/framework/settings/settings.h"
 #include "engine/results.h"
@@ -34,7 +35,10 @@ KSVerdict AskBeforeDeleting(KSRecord& record, const KSEntityDescription& entity)
         record.GetState() & RecordBit::Untouched
             ? KSVerdict::Proceed
             : KSConfirm(entity.texts.askDelete, entity.name(record), KSPrompt::OnDelete);
-    return verdict == KSVerdict::Proceed ? entity.beforeDelete(record) : verdict;
+    if (verdict != KSVerdict::Proceed)
+        return verdict;
+    KSReturnPlaced(record);
+    return entity.beforeDelete(record);
 }
 
 int Erase(KSRecord& record, const KSEntityDescription& entity)

@@ -6,12 +6,14 @@
 #include "desktop/framework/dialogs/replaceuserdialog.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
+#include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/questions.h"
 #include "engine/kordata.h"
 #include "records/contact.h"
 #include "records/imported.h"
 #include "records/incident.h"
 #include "records/project.h"
+#include "records/relation.h"
 #include "records/user.h"
 
 #include <algorithm>
@@ -50,6 +52,27 @@ KSVerdict KSStoreContactsFirst(const KSContactList& contacts, const std::functio
             App().Broadcast(
                 {contact, KSUpdate::Inserted, KSContact::Part::Accounts | KSContact::Part::Incidents});
         }
+    }
+    return KSVerdict::Proceed;
+}
+
+KSVerdict KSStoreRelatedFirst(KSIncident& incident)
+{
+    KSIncidentList related;
+    related.Append(incident.GetRelatedIncidents());
+    for (KSIncident& other : related) {
+        if (other.IncidentID != NullInt || !incident.RelationTo(other))
+            continue;
+        // The relation is lifted meanwhile, or two new incidents that refer to each other would wait for
+        // ever.
+        const std::string relationship = incident.RelationTo(other)->Type;
+        incident.RemoveRelatedIncident(other);
+        const bool goesOn = KSOfferToStore(other, OperationTexts::Incident.askInsert(other.Subject));
+        if (!goesOn || other.IsStored())
+            incident.AddRelatedIncident(other, relationship);
+        KSMarkAndAnnounce(incident, KSIncident::Part::RelatedIncidents);
+        if (!goesOn)
+            return KSVerdict::Stop;
     }
     return KSVerdict::Proceed;
 }

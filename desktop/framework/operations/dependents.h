@@ -5,6 +5,7 @@
 
 class KSContact;
 class KSContactList;
+class KSIncident;
 class KSProject;
 class KSUser;
 
@@ -18,6 +19,9 @@ bool KSStoreImportedValue(int kind, const std::string& name);
 /// Offers to insert the new contacts of an account or an incident, whose links are stored by number. One that
 /// the user does not want inserted is handed to `detach`.
 KSVerdict KSStoreContactsFirst(const KSContactList& contacts, const std::function<void(KSContact&)>& detach);
+
+/// The same for the related incidents that have no number yet.
+KSVerdict KSStoreRelatedFirst(KSIncident& incident);
 
 /// Deletes the projects and the cached incidents below the project. If the user spares one, the project
 /// stays.

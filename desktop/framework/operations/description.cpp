@@ -146,7 +146,8 @@ KSVerdict StoreWhatItNames(KSIncident& incident)
                         KSStoreImportedValue(ParameterKind::Priority, incident.Priority) &&
                         KSStoreImportedValue(ParameterKind::Category, incident.Category);
     const auto detach = [&](KSContact& contact) { incident.RemoveContact(contact); };
-    if (!stored || KSStoreContactsFirst(incident.GetContacts(), detach) != KSVerdict::Proceed)
+    if (!stored || KSStoreContactsFirst(incident.GetContacts(), detach) != KSVerdict::Proceed ||
+        KSStoreRelatedFirst(incident) != KSVerdict::Proceed)
         return KSVerdict::Stop;
     return KSStoreProjectFirst(incident.GetProject(), incident);
 }

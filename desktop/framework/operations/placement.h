@@ -12,9 +12,17 @@ class KSProject;
 /// stored, and not replaced.
 void KSMarkChanged(KSRecord& record, KSRecordBits parts);
 
+/// Tells the windows that the links in those parts have changed.
+void KSAnnounce(KSRecord& record, KSRecordBits parts);
+void KSMarkAndAnnounce(KSRecord& record, KSRecordBits parts);
+
 /// Gives the incident the project's version of that name, or else its last one. The versions must have been
 /// fetched.
 void KSPlaceIncident(KSIncident& incident, KSProject& project, std::string versionName);
 
 /// Null leaves the project without an account. False when its present account cannot be fetched.
 bool KSPlaceProject(KSProject& project, KSAccount* account);
+
+/// For a new project or account that is about to be given up: the stored records that were put into it go
+/// back to where the data source has them, and keep their other changes. Does nothing for other records.
+void KSReturnPlaced(KSRecord& container);

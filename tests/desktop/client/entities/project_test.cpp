@@ -1,6 +1,10 @@
 // The pages of a project's window.
 #include "tests/desktop/client/entities/entitywindowtest.h"
 
+#include "desktop/framework/operations/cacheupdates.h"
+#include "desktop/framework/operations/placement.h"
+#include "desktop/framework/operations/projectpaths.h"
+
 namespace {
 
 class ProjectWindow : public EntityWindowTest {
@@ -113,7 +117,68 @@ TEST_F(ProjectWindow, ClosingWithNoTakesBackWhatOtherProjectsWereGiven)
 
     EXPECT_EQ(Project("/A/B").GetVersions().GetCount(), 1U);
     EXPECT_TRUE(Project("/A/B").GetRelatedProjects().IsEmpty());
+    Restart(); // It has nothing to ask about.
     EXPECT_EQ(database.Contents(), before);
+}
+
+TEST_F(ProjectWindow, AVersionIsDeletedAlsoAfterSomeoneElseChangedTheProject)
+{
+    QWidget& window = Open(StoreProject("/A"));
+    AddVersion("2.0");
+    Trigger(Cmd::Update);
+    database.Execute("INSERT INTO Project_Versions (ProjectName, VersionName) VALUES ('/A', '3.0')");
+    KSNoteRowRead(Project("/A"), Project("/A").Stamp - 1);
+
+    Select(window, "versions", {"1.0"});
+    Click(window, "delete");
+    Trigger(Cmd::Update);
+    EXPECT_THAT(StoredVersions(), UnorderedElementsAre("/A|2.0", "/A|3.0"));
+}
+
+TEST_F(ProjectWindow, WhatWasPutIntoANewProjectGoesBackWhenThatIsGivenUp)
+{
+    KSIncident& incident = StoreIncident("Crash", StoreProject("/A"));
+    KSProject& child = StoreProject("/A/B");
+    Type(Open(incident), "subject", "Crash, edited");
+
+    for (const auto& [command, question, answer] :
+         {std::tuple(&Cmd::Close, "has not been inserted", Answer::No),
+          std::tuple(&Cmd::Delete, "Deleting Project", Answer::Yes)}) {
+        Trigger(Cmd::NewProject);
+        Type(ActiveWindow(), "name", "New");
+        ExpectDialog("Incidents", [](QDialog& dialog) {
+            SelectRows(dialog, "records", {0});
+            Click(dialog, "ok");
+        });
+        Trigger(Cmd::AttachIncidents);
+        ASSERT_TRUE(KSMoveProject(child, incident.GetProject()));
+        ExpectMessage(question, answer);
+        Trigger(*command);
+        EXPECT_EQ(incident.GetProject(), &Project("/A"));
+        EXPECT_EQ(child.GetParent(), &Project("/A"));
+    }
+    RestartStoringAll();
+    EXPECT_EQ(database.Value("SELECT Subject, ProjectName, VersionName FROM Incident"),
+              "Crash, edited|/A|1.0");
+    EXPECT_THAT(database.Rows("SELECT Name FROM Project"), UnorderedElementsAre("/A", "/A/B"));
+}
+
+TEST_F(ProjectWindow, AProjectKeepsItsAccountWhenTheNewOneThatTookItIsGivenUp)
+{
+    KSAccount& acme = StoreAccount("ACME", "Acme Tools");
+    KSProject& project = StoreProject("/A");
+    ASSERT_TRUE(KSPlaceProject(project, &acme) && App().Modify(project));
+
+    Trigger(Cmd::NewAccount);
+    Type(ActiveWindow(), "code", "BOLT");
+    ExpectPick("Projects", {"/A"});
+    Trigger(Cmd::AttachProjects);
+    ExpectMessage("has not been inserted", Answer::No);
+    Trigger(Cmd::Close);
+
+    EXPECT_EQ(project.GetAccount(), &acme);
+    Restart(); // It has nothing to ask about.
+    EXPECT_EQ(database.Value("SELECT AccountCode FROM Project"), "ACME");
 }
 
 TEST_F(ProjectWindow, AnAccountIsAttachedReplacedLaunchedAndDetached)

@@ -178,6 +178,24 @@ TEST_F(IncidentAttaching, ClosingWithNoGivesUpWhatWasAttachedOnBothSides)
     EXPECT_EQ(Relations(), Strings{});
 }
 
+TEST_F(IncidentAttaching, TwoNewIncidentsThatReferToEachOtherAreStoredWithBothRelations)
+{
+    for (const char* subject : {"A", "B"}) {
+        Trigger(Cmd::NewIncident);
+        Type(Form(), "subject", subject);
+    }
+    Relate("Depends On", "Duplicate");
+    ExpectMessage("Incident 'A' has not been inserted", Answer::Cancel);
+    Trigger(Cmd::Insert);
+    EXPECT_EQ(database.Count("Incident"), 0);
+
+    ExpectMessage("Incident 'A' has not been inserted", Answer::Yes);
+    ExpectMessage("Incident 'B' has not been inserted", Answer::Yes);
+    Trigger(Cmd::Insert);
+    EXPECT_EQ(database.Count("Incident"), 2);
+    EXPECT_EQ(Relations(), (Strings{"A|Duplicate|B", "B|Depends On|A"}));
+}
+
 TEST_F(IncidentAttaching, WithoutConfiguredRelationshipsNothingIsRelated)
 {
     StoreIncident("Older", Tools());
