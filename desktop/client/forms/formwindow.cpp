@@ -17,6 +17,18 @@ QString TabCaption(const ui::Command& page)
     return QString(page.text).remove('&');
 }
 
+/// Left to Qt, the keys would go to the header and select its text, for Delete to erase.
+QWidget* FirstControl(QWidget& page)
+{
+    if (page.focusProxy())
+        return page.focusProxy();
+    const auto controls = page.findChildren<QWidget*>();
+    const auto first = std::ranges::find_if(controls, [](const QWidget* control) {
+        return control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+    });
+    return first != controls.end() ? *first : nullptr;
+}
+
 } // namespace
 
 KMFormWindow::KMFormWindow(KMDocument& document, KMManageView* header, std::vector<const ui::Command*> tabs)
@@ -63,8 +75,8 @@ bool KMFormWindow::SelectView(const ui::Command& page)
     m_pageView->OnInitialUpdate();
     if (keysAreOnTabs)
         m_tabs->tabBar()->setFocus();
-    else if (m_pageView->focusProxy())
-        m_pageView->setFocus();
+    else if (QWidget* control = FirstControl(*m_pageView))
+        control->setFocus();
     return true;
 }
 

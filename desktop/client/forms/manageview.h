@@ -11,7 +11,7 @@ class KSProject;
 class QLineEdit;
 
 /// A record that is dropped anywhere on the view is linked to the view's record, as that record's node has
-/// it. A page that should take the keyboard when it is shown names the control with setFocusProxy.
+/// it. When a page is shown its first control takes the keyboard, unless setFocusProxy names another.
 class KMManageView : public KSFormView {
 public:
     explicit KMManageView(KMDocument& document, KSRecordBits parts = RecordBit::Row)

@@ -35,6 +35,15 @@ TEST_F(FormWindowTest, TabsAndCommandsShowOnePageAtATime)
     }
 }
 
+TEST_F(FormWindowTest, TheKeysFollowAClickOnATab)
+{
+    OpenContact();
+    Focus(*frame, "zip");
+    Find<QTabWidget>(*frame, "tabs").setCurrentIndex(2); // As a click does, which takes no focus.
+    Settle();
+    EXPECT_TRUE(Find(*frame, "related").hasFocus());
+}
+
 TEST_F(FormWindowTest, APageThatRefusesKeepsItsTab)
 {
     KSContact& contact = OpenContact();
