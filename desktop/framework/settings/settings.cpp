@@ -14,6 +14,7 @@ namespace {
 constexpr ui::Text UnreadableQueries = "These query files could not be read and were skipped:\n%1";
 
 constexpr std::string_view ConfigurationKey = "ConfigurationID";
+constexpr std::string_view ReportDirectoryKey = "ReportDirectory";
 constexpr std::string_view ViewOptionsKey = "ViewOptions";
 constexpr std::string_view WindowStatePrefix = ViewOptionsKey;
 constexpr std::string_view StartupPrefix = "Startup#";
@@ -36,7 +37,7 @@ void ForEachKey(auto& settings, auto value, auto password)
     value("DocumentOptions", settings.Documents.Options);
     value("ReportUserID", settings.Reports.UserID);
     password("ReportPassword", settings.Reports.Password);
-    value("ReportDirectory", settings.Reports.Directory);
+    value(ReportDirectoryKey, settings.Reports.Directory);
     value("SCCSUserID", settings.SourceControl.UserID);
     password("SCCSPassword", settings.SourceControl.Password);
     value("SCCSDirectory", settings.SourceControl.Directory);
@@ -124,6 +125,12 @@ std::string WorkingDirectory(const char* name)
     return path;
 }
 
+/// The profile never names it, since it moves with the programs: from a build folder to an installation.
+std::string ShippedReports()
+{
+    return core::DataDirectory() / "reports";
+}
+
 } // namespace
 
 KSLastLogon KSSettings::ReadApplication(KSLogonRole role)
@@ -149,7 +156,6 @@ void KSSettings::CreateDefaultSection()
     defaults.Documents.Directory = WorkingDirectory("attachments");
     defaults.Documents.WorkingDirectory = WorkingDirectory("documents");
     defaults.QueryDirectory = WorkingDirectory("filters");
-    defaults.Reports.Directory = core::DataDirectory() / "reports";
     defaults.WriteDatasource(DefaultDatasource);
 }
 
@@ -158,6 +164,8 @@ void KSSettings::ReadValues(const std::string& name)
     const ui::Profile profile(SectionOrDefault(name));
     ForEachKey(
         *this, [&](std::string_view key, auto& value) { Read(profile, key, value); }, [](auto&&...) {});
+    if (Reports.Directory.empty())
+        Reports.Directory = ShippedReports();
     if (DefProject.empty())
         DefProject = StandardProject;
     if (NotifyInterval < 1)
@@ -187,6 +195,8 @@ void KSSettings::WriteDatasource(const std::string& name) const
         [&](std::string_view key, const std::string& password) {
             WriteServicePassword(section, key, password);
         });
+    if (Reports.Directory == ShippedReports())
+        profile.Remove(ReportDirectoryKey);
 
     std::vector<std::string> startupTitles;
     for (const KSQueryPtr& query : Templates) {
