@@ -1,7 +1,7 @@
 #include "tests/programs/screen.h"
 #include "tests/support/eventually.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -36,7 +36,13 @@ protected:
         screen.In("New Project Information").Press("Return");
         LogOn();
         screen.In("Korvane Wizard").Press("alt+y"); // It may erase what is there.
-        screen.In("Korvane Wizard").Press("Return");
+
+        // The progress, which takes no keys, and the message after it have the same title.
+        screen.In("Korvane Wizard");
+        ASSERT_TRUE(Eventually([&] {
+            screen.Press("Return");
+            return program->HasEnded();
+        }));
         ASSERT_EQ(program->Wait(), 0);
         ASSERT_EQ(workstation.Query("SELECT Subject FROM Incident WHERE IncidentID = 3"),
                   "Recurring invoices");
@@ -70,6 +76,8 @@ protected:
         program = workstation.Start({"koralertd"});
         screen.In("Korvane Notification Server").Press("alt+s");
         LogOnAs(workstation.Run({"id", "-un"}), password);
+        // Until the panel names its data source, it could be taken for the question that follows.
+        workstation.Run({"xdotool", "search", "--sync", "--name", "^Korvane Notification Server - "});
         screen.In("Korvane Notification Server").Press("alt+n"); // Do not minimize.
         screen.In("Korvane Notification Server - [Korvane]").Press("alt+o");
         screen.In("Notification Interval").Type("1").Press("Return");
@@ -92,7 +100,11 @@ TEST_F(WorkingDay, GoesFromAnEmptyHomeToANotification)
     ASSERT_NO_FATAL_FAILURE(LoadTheExample());
     ASSERT_NO_FATAL_FAILURE(AddAUser());
     ASSERT_NO_FATAL_FAILURE(FileAnIncidentAsThatUser());
-    NotifyItsAssignee();
+    ASSERT_NO_FATAL_FAILURE(NotifyItsAssignee());
+
+    // The profile has to outlast a move of the installation.
+    EXPECT_THAT(workstation.Run({"grep", "-r", "", workstation.Home() / ".config"}),
+                testing::Not(testing::HasSubstr(workstation.Prefix().native())));
 }
 
 } // namespace

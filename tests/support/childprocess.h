@@ -28,9 +28,9 @@ public:
     /// The exit code, or SignalBase plus the signal that ended it. Throws if it does not end in time.
     int Wait();
 
-private:
     bool HasEnded();
 
+private:
     TemporaryDirectory m_directory;
     pid_t m_id = 0;
     std::optional<int> m_result;
