@@ -46,7 +46,8 @@ void KMBrowserTreeWindow::AddToolbar()
     bar->addWidget(m_queries);
 
     // The window's own action, so that it works at the first click while another window is the active one.
-    m_execute = bar->addAction(Cmd::ExecuteQuery.icon, Cmd::ExecuteQuery.text, this, [this] { ExecuteQuery(); });
+    m_execute =
+        bar->addAction(Cmd::ExecuteQuery.icon, Cmd::ExecuteQuery.text, this, [this] { ExecuteQuery(); });
     m_execute->setStatusTip(Cmd::ExecuteQuery.tip);
     m_execute->setWhatsThis(Cmd::ExecuteQuery.tip);
     bar->widgetForAction(m_execute)->setObjectName("executeQuery");
