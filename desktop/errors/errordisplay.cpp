@@ -27,6 +27,8 @@ constexpr struct Message {
     {KSLogonResult::Cancelled, ""},
 
     {KEResult::NotLoggedOn, "Can not access data source"},
+    // A session whose server went away and could not be reached again.
+    {KEResult::NoConnection, "Can not access data source"},
     {KEResult::NoRight, "Permission denied for this action"},
     {KEResult::NullArgument, "Bad memory error"},
     {KEResult::UnknownUser, "Invalid UserID"},
