@@ -1,10 +1,13 @@
+#include "desktop/client/app/clientapp.h"
+#include "desktop/framework/lists/nodelist.h"
+#include "desktop/framework/lists/nodewindows.h"
 #include "engine/kordata.h"
 #include "platform/core/files.h"
 #include "platform/ui/profile.h"
 #include "records/logoninfo.h"
 #include "records/records.h"
 #include "tests/support/database/databasetest.h"
-#include "tests/support/framework/apptest.h"
+#include "tests/support/framework/programtest.h"
 #include "tests/support/sourceserver.h"
 #include "wizard/wizardapp.h"
 
@@ -22,9 +25,9 @@ using ui::Answer;
 
 namespace {
 
-class Wizard : public DatabaseWindowTest, public testing::WithParamInterface<DatabaseKind> {
+class Wizard : public ProgramTest, public testing::WithParamInterface<DatabaseKind> {
 protected:
-    Wizard() : DatabaseWindowTest(GetParam()) {}
+    Wizard() : ProgramTest(GetParam()) {}
 
     void Start(const char* choice)
     {
@@ -81,6 +84,14 @@ protected:
         QTest::keyClicks(Find(tree, "projects").findChild<QLineEdit*>(), newName);
         Press("Return");
         Settle();
+    }
+
+    /// What the desktop client lists in one column of a fetch-all window.
+    static std::vector<std::string> ShownByDesk(const ui::Command& fetchAll, int column = 0)
+    {
+        Trigger(fetchAll);
+        dynamic_cast<KSListWindow&>(ActiveWindow()).List().setObjectName("list");
+        return ItemsOf(ActiveWindow(), "list", column);
     }
 
     int LogonResult(const std::string& user, const std::string& password)
@@ -143,6 +154,21 @@ TEST_P(Wizard, ThreeTiersAreStoredAsTheTreeWasLeft)
     EXPECT_THAT(database.Rows("SELECT FirstName, LastName FROM Contact"), ElementsAre("Customer|Support"));
     EXPECT_EQ(database.Count("Incident WHERE Status = 'Open' AND AssignID = 'admin'"), 6);
     EXPECT_EQ(database.Count("Notify_Trigger"), 0);
+
+    app.reset();
+    ExpectLogon();
+    ProgramTest::Start(std::make_unique<KMApp>());
+    EXPECT_THAT(ShownByDesk(Cmd::FetchAllProjects),
+                UnorderedElementsAre("/Shop", "/Shop/Manual", "/Shop/Rules", "/Shop/Till",
+                                     "/Shop/Till/Dialogs", "/Shop/Till/Menus", "/Shop/Till/Receipt",
+                                     "/Shop/Till/Receipt/View", "/Shop/Till/Resources",
+                                     "/Shop/Till/Windows"));
+    EXPECT_THAT(ShownByDesk(Cmd::FetchAllContacts, 1), ElementsAre("Support"));
+    EXPECT_THAT(ShownByDesk(Cmd::FetchAllIncidents, 1),
+                ElementsAre("Korvane Project Wizard Setup : Shop", "Modify the Project Description",
+                            "Assign Project Lead", "Configure the Application", "Assign Security Permissions",
+                            "Prepare the Notification Server"));
+    Screenshot(Frame(), "wizardindesk");
 }
 
 TEST_P(Wizard, ACancelOrAFailureChangesNothingAndASecondTryAddsNothingTwice)
