@@ -1,27 +1,33 @@
 #pragma once
 
-#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 /// Tells a record list at which positions a key may be. Entries are never taken out: the list checks
 /// each candidate, so one that has gone stale does no harm.
+///
+/// One flat table probed in order, so that a lookup in a large list costs one cache miss before the
+/// record itself; the stored hash turns most mismatches away without touching the record.
 class KSKeyIndex {
 public:
-    explicit KSKeyIndex(std::size_t expected) : m_heads(2 * expected + 1, None)
+    explicit KSKeyIndex(std::size_t expected)
+        : m_shift(64 - std::countr_zero(std::bit_ceil(4 * expected + 4))),
+          m_cells(std::size_t(1) << (64 - m_shift))
     {
-        m_entries.reserve(expected);
     }
 
-    /// Past this load it is time for a larger index.
-    bool IsFull() const { return m_entries.size() >= m_heads.size(); }
+    /// Past half full, probes grow long: time for a larger index.
+    bool IsFull() const { return 2 * m_count >= m_cells.size(); }
 
     void Insert(std::size_t hash, std::size_t position)
     {
-        std::uint32_t& head = m_heads[hash % m_heads.size()];
-        m_entries.push_back({static_cast<std::uint32_t>(position), head});
-        head = static_cast<std::uint32_t>(m_entries.size() - 1);
+        std::size_t i = Home(hash);
+        while (m_cells[i].position != None)
+            i = Next(i);
+        m_cells[i] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position)};
+        ++m_count;
     }
 
     /// The lowest position for `hash` that `matches` accepts, or else `notFound`.
@@ -29,9 +35,11 @@ public:
     std::size_t First(std::size_t hash, std::size_t notFound, Test matches) const
     {
         std::size_t first = notFound;
-        for (std::uint32_t i = m_heads[hash % m_heads.size()]; i != None; i = m_entries[i].next) {
-            if (m_entries[i].position < first && matches(m_entries[i].position))
-                first = m_entries[i].position;
+        const auto stored = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = Home(hash); m_cells[i].position != None; i = Next(i)) {
+            const Cell& cell = m_cells[i];
+            if (cell.hash == stored && cell.position < first && matches(cell.position))
+                first = cell.position;
         }
         return first;
     }
@@ -39,11 +47,20 @@ public:
 private:
     static constexpr std::uint32_t None = UINT32_MAX;
 
-    struct Entry {
-        std::uint32_t position;
-        std::uint32_t next;
+    struct Cell {
+        std::uint32_t hash = 0;
+        std::uint32_t position = None;
     };
 
-    std::vector<std::uint32_t> m_heads;
-    std::vector<Entry> m_entries;
+    /// Multiplying by the golden ratio spreads consecutive numbers, the commonest keys, over the table.
+    std::size_t Home(std::size_t hash) const
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >>
+                                        m_shift);
+    }
+    std::size_t Next(std::size_t i) const { return (i + 1) & (m_cells.size() - 1); }
+
+    int m_shift;
+    std::vector<Cell> m_cells;
+    std::size_t m_count = 0;
 };
