@@ -1,17 +1,21 @@
 #include "tests/desktop/framework/app/operationstest.h"
 
 #include "desktop/errors/databasemessage.h"
+#include "desktop/errors/errordisplay.h"
 #include "desktop/framework/app/session.h"
 #include "desktop/framework/commands.h"
 #include "desktop/framework/nodes/transfer.h"
 #include "desktop/framework/windows/mainframe.h"
 #include "engine/kordata.h"
 #include "platform/ui/profile.h"
+#include "services/logon/korlogin.h"
 
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 
 #include <thread>
 
@@ -114,6 +118,42 @@ TEST_F(Session, PasteMakesANewRecordOrNoneAtAll)
     ExpectMessage("damaged");
     app.OnEditPaste();
     EXPECT_EQ(cache.Incidents.GetCount(), 2U);
+}
+
+using ErrorMessages = WindowTest;
+
+TEST_F(ErrorMessages, SayWhatACodeMeansAndOnlyZeroSucceeds)
+{
+    KEErrorInfo missingTable;
+    missingTable.SqlState = "S0002";
+    const int missingTableResult = DatabaseMessageCallback(&missingTable);
+    const struct {
+        int result;
+        const char* text; // Null: nothing is shown.
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {KEResult::Ok, nullptr, QMessageBox::NoIcon},
+        {KEResult::NotFound, nullptr, QMessageBox::NoIcon},
+        {KSLogonResult::Cancelled, nullptr, QMessageBox::NoIcon},
+        {KEResult::WrongPassword, "Invalid Password", QMessageBox::Critical},
+        {KSLogonResult::NoConnection, "Unknown Application Error [-4000]", QMessageBox::Critical},
+        {missingTableResult, "Unknown Application Error [-7]", QMessageBox::Critical},
+        {12, "Unknown Application Error [12]", QMessageBox::Warning},
+        {KSOpenResult::NoAssociation, "There is no application associated", QMessageBox::Warning},
+    };
+    for (const auto& c : cases) {
+        if (c.text) {
+            ExpectDialog("Korvane", [&](QDialog& dialog) {
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                ASSERT_NE(box, nullptr);
+                EXPECT_THAT(box->text().toStdString(), testing::StartsWith(c.text));
+                EXPECT_EQ(box->icon(), c.icon) << c.text;
+                box->button(QMessageBox::Ok)->click();
+            });
+        }
+        EXPECT_EQ(DisplayErrorMessage(c.result), c.result == KEResult::Ok) << c.result;
+        VerifyExpectations();
+    }
 }
 
 TEST(ErrorDisplay, AnotherThreadsDatabaseErrorDoesNotReplaceThisOnes)
