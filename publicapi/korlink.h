@@ -56,10 +56,10 @@ enum {
     KI_NO_ROW = 15,            /* A modify or delete found no such record. */
     KI_LOGON_CANCELLED = 4000, /* The user closed the logon dialog. */
 
-    KI_NOT_LOGGED_ON = -1,
-    KI_PERMISSION_DENIED = -2,
-    KI_NULL_ARGUMENT = -3,
-    KI_UNKNOWN_USER = -4,
+    KI_NOT_LOGGED_ON = -1,     /* No KILogon has succeeded, or KILogoff came since. */
+    KI_PERMISSION_DENIED = -2, /* The user's rights do not allow this operation on this record. */
+    KI_NULL_ARGUMENT = -3,     /* A structure, count or logon block is null. */
+    KI_UNKNOWN_USER = -4,      /* The data source has no user of that id. */
     KI_WRONG_PASSWORD = -5,
     KI_CONNECT_FAILED = -6,     /* No such data source, or it refused the logon. */
     KI_TABLE_NOT_FOUND = -7,    /* The data source holds no Korvane database. */
