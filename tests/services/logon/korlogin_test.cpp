@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <QDialog>
+#include <QLineEdit>
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(Logon, OkNeedsAKnownDataSourceAndAUserAndHelpNeedsAFile)
     KSSetHelpFile(nullptr);
     ExpectDialog("logonDialog", [&](QDialog& dialog) {
         EXPECT_FALSE(Find(dialog, "help").isEnabled());
+        EXPECT_EQ(Find<QLineEdit>(dialog, "password").echoMode(), QLineEdit::Password);
         EXPECT_EQ(TextOf(dialog, "dataSource"), "");
         EXPECT_FALSE(Find(dialog, "ok").isEnabled());
         Choose(dialog, "dataSource", database.Name());
