@@ -32,6 +32,9 @@ public:
         static constexpr KSFieldMask HardwareLists = 0x40;
     };
 
+    /// The bit, in the flag and state words, of the list of a kind below ParameterKind::StoredCount.
+    static constexpr KSRecordBits ListPart(int kind) { return 0x2U << kind; }
+
     ~KSConfiguration() override { Retire(); }
 
     std::int32_t ConfigurationID = NullInt;

@@ -3,6 +3,8 @@
 #include "engine/operations/frames.h"
 #include "engine/rows/configurationtables.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<int> SelectedKinds(KEFlags flags)
@@ -18,6 +20,33 @@ std::vector<int> SelectedKinds(KEFlags flags)
     return kinds;
 }
 
+bool WasRead(const KSConfiguration& configuration, int kind)
+{
+    return !(configuration.GetFlags() & KSConfiguration::ListPart(kind));
+}
+
+/// Those of the lists in `flags` that the record holds as read, every kind of them.
+KEFlags ReadLists(const KSConfiguration& configuration, KEFlags flags)
+{
+    KEFlags read = 0;
+    for (const KEFlags list : {KEConfigurationSet::ContactTypes, KEConfigurationSet::IncidentTypes,
+                               KEConfigurationSet::RelationTypes}) {
+        const std::vector<int> kinds = SelectedKinds(flags & list);
+        if (!kinds.empty() &&
+            std::ranges::all_of(kinds, [&](int kind) { return WasRead(configuration, kind); }))
+            read |= list;
+    }
+    return read;
+}
+
+std::size_t CountRows(KEDatabase& database, const KETable& table)
+{
+    std::size_t count = 0;
+    database.Query("SELECT COUNT(*) FROM " + table.Name(), {},
+                   [&](const odbc::Row& row) { count = row[0].Integer().value_or(0); });
+    return count;
+}
+
 /// Values that the configuration holds stay the same records, since others may refer to them.
 void ReloadParameters(KEDatabase& database, KSConfiguration& configuration, int kind)
 {
@@ -28,6 +57,7 @@ void ReloadParameters(KEDatabase& database, KSConfiguration& configuration, int 
         if (!stored.Contains(parameter))
             held.Remove(parameter);
     configuration.AddParameters(kind, stored);
+    MarkStored(configuration, KSConfiguration::ListPart(kind));
 }
 
 } // namespace
@@ -40,10 +70,15 @@ int KEInsertConfiguration(KSConfiguration* configuration, KEFlags flags)
             database.Counters().Merge();
         }
         for (const int kind : SelectedKinds(flags)) {
-            for (KSParameter& parameter : configuration->GetParameters(kind)) {
+            const KETable& table = *KEParameter(kind);
+            const KSParameterList& values = configuration->GetParameters(kind);
+            for (KSParameter& parameter : values) {
                 RememberWords(database, parameter);
-                InsertRow(database, *KEParameter(kind), parameter);
+                InsertRow(database, table, parameter);
             }
+            // The table may hold values that the record has never read.
+            if (CountRows(database, table) == values.GetCount())
+                MarkStored(*configuration, KSConfiguration::ListPart(kind));
         }
         MarkStored(*configuration, RecordBit::OwnRow);
     });
@@ -54,8 +89,10 @@ int KEDeleteConfiguration(KSConfiguration* configuration, const char* selection,
     return Write(KEDefaults, configuration, Action::Delete, selection, flags, [&](KEDatabase& database) {
         const bool ownRow = flags & KEFlag::OwnRow;
         // A selection that comes with the own row names columns of Defaults, which the lists do not have.
-        for (const int kind : SelectedKinds(ownRow ? KEFlag::Sets : flags))
+        for (const int kind : SelectedKinds(ownRow ? KEFlag::Sets : flags)) {
             KEParameter(kind)->Delete(database, ownRow ? nullptr : selection);
+            configuration->SetFlags(KSConfiguration::ListPart(kind));
+        }
         if (ownRow) {
             DeleteRow(database, KEDefaults, *configuration, selection);
             database.Counters().ForgetIds();
@@ -68,7 +105,14 @@ int KEModifyConfiguration(KSConfiguration* configuration, const char* selection,
 {
     return Write(KEDefaults, configuration, Action::Modify, selection, flags, [&](KEDatabase& database) {
         const KEFlags lists = flags & ~KEFlag::OwnRow;
-        Check(KEDeleteConfiguration(configuration, nullptr, lists));
+        const KEFlags readLists = ReadLists(*configuration, lists);
+        Check(KEDeleteConfiguration(configuration, nullptr, readLists));
+        // A list that was never read says nothing of the stored values, so it can only add to them.
+        for (const int kind : SelectedKinds(lists & ~readLists)) {
+            const KETable& table = *KEParameter(kind);
+            for (const KSParameter& parameter : configuration->GetParameters(kind))
+                table.Delete(database, table.ByKey(parameter));
+        }
         if (flags & KEFlag::OwnRow) {
             ModifyRow(database, KEDefaults, *configuration, selection);
             database.Counters().Merge();

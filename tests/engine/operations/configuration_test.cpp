@@ -36,6 +36,40 @@ TEST_P(Configuration, IsRewrittenWithItsLists)
         ElementsAre("8|3|Configuration change", "8|1|Configuration change", "8|2|Configuration change"));
 }
 
+TEST_P(Configuration, RewritesOnlyTheListsThatItRead)
+{
+    KESetAutoNotify(0);
+    const auto counts = [&] {
+        return std::pair(database.Count("Status_Type"), database.Count("Contact_Type"));
+    };
+    const struct {
+        const char* what;
+        KEFlags read;
+        std::pair<int, int> change;
+    } cases[] = {
+        {"no list read", KEFlag::Row, {1, 0}},
+        {"the statuses read", KEFlag::Row | KEConfigurationSet::IncidentTypes, {0, 0}},
+        {"every list read", KEFlag::All, {0, -1}},
+    };
+    for (const auto& c : cases) {
+        KSConfiguration held;
+        ASSERT_EQ(KEFetchConfiguration(&held, nullptr, c.read), KEResult::Ok) << c.what;
+        auto added = std::make_unique<KSParameter>();
+        added->Name = std::string("Added when ") + c.what;
+        held.AddParameter(ParameterKind::Status, std::move(added));
+        if (c.read & KEConfigurationSet::IncidentTypes)
+            held.GetParameters(ParameterKind::Status).RemoveAt(0);
+        if (c.read & KEConfigurationSet::ContactTypes)
+            held.GetParameters(ParameterKind::ContactType).RemoveAt(0);
+
+        const auto before = counts();
+        for (int save = 0; save < 2; ++save)
+            ASSERT_EQ(KEModifyConfiguration(&held, nullptr, KEFlag::All), KEResult::Ok) << c.what;
+        EXPECT_EQ(counts(), std::pair(before.first + c.change.first, before.second + c.change.second))
+            << c.what;
+    }
+}
+
 TEST_P(Configuration, FetchFollowsTheListsAndKeepsTheirRecords)
 {
     KSParameterList& statuses = configuration.GetParameters(ParameterKind::Status);
