@@ -112,11 +112,23 @@ TEST_F(Session, PasteMakesANewRecordOrNoneAtAll)
                 ElementsAre("1|Crash", "2|Crash"));
 
     const QString format = ui::ToQt(KSFormat::Incident);
+    const QByteArray damaged = QGuiApplication::clipboard()->mimeData()->data(format).left(30);
     auto* cut = new QMimeData;
-    cut->setData(format, QGuiApplication::clipboard()->mimeData()->data(format).left(30));
+    cut->setData(format, damaged);
     QGuiApplication::clipboard()->setMimeData(cut);
     ExpectMessage("damaged");
     app.OnEditPaste();
+    EXPECT_EQ(cache.Incidents.GetCount(), 2U);
+
+    // Of several records, the contact comes before the incident.
+    KSCopyToClipboard(StoreContact("Ann", "Lee"), KSFormat::Contact);
+    auto* both = new QMimeData;
+    const QString contactFormat = ui::ToQt(KSFormat::Contact);
+    both->setData(format, damaged);
+    both->setData(contactFormat, QGuiApplication::clipboard()->mimeData()->data(contactFormat));
+    QGuiApplication::clipboard()->setMimeData(both);
+    app.OnEditPaste();
+    EXPECT_EQ(cache.Contacts.GetCount(), 2U);
     EXPECT_EQ(cache.Incidents.GetCount(), 2U);
 }
 
