@@ -1,0 +1,101 @@
+// Every shipped report over the example that the wizard loads: more rows than one page holds, and texts
+// that others write.
+#include "services/reports/korprint.h"
+
+#include "engine/dataset/dataset.h"
+#include "engine/kordata.h"
+#include "platform/core/installation.h"
+#include "records/logoninfo.h"
+#include "records/records.h"
+#include "records/util/datetime.h"
+#include "tests/support/database/databasetest.h"
+#include "tests/support/reports/pdfprinter.h"
+#include "tests/support/windows/windowtest.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+class ExampleReports : public DatabaseTest, public WindowSession {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(KELogon(&logon), KEResult::Ok);
+        KSDataSet example;
+        ASSERT_EQ(example.Open(core::DataDirectory() / "examples" / "larkspur.example"), KSResult::Ok);
+        example.Relink();
+        KSUser& administrator = example.Users.AddNew();
+        administrator.UserID = TestDatabase::Administrator;
+        administrator.Password = TestDatabase::Password;
+        example.Configuration.AdministratorID = TestDatabase::Administrator;
+        // As the wizard does, the definitions of a new data source stay.
+        ASSERT_EQ(KEFetchReports(&example.Reports, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
+        example.Reports.SetFlagsAll(RecordBit::NotStored);
+        ASSERT_EQ(example.ReplaceAll(), KSResult::Ok);
+
+        ASSERT_EQ(KEFetchReports(&definitions, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
+        ASSERT_EQ(KRLogon(&logon), KRResult::Ok);
+    }
+
+    void TearDown() override
+    {
+        KRLogoff();
+        KELogoff();
+    }
+
+    std::vector<std::string> Printed(const KSReport& report)
+    {
+        ExpectMessage(PdfPrinter::Notice);
+        EXPECT_EQ(KRPrintReport(&report, nullptr, 0), KRResult::Ok) << report.Name;
+        return printer.TakePages();
+    }
+
+    KSLogonBlock logon{database.Name(), TestDatabase::Administrator, TestDatabase::Password,
+                       LogonFlag::KeepSession};
+    KSReportList definitions;
+    PdfPrinter printer;
+};
+
+INSTANTIATE_TEST_SUITE_P(, ExampleReports, BothDatabases(), DatabaseName);
+
+} // namespace
+
+TEST_P(ExampleReports, EachShowsEveryRecordOnNumberedPages)
+{
+    const std::map<std::string, std::vector<const char*>> expected = {
+        {"Account List", {"HARBOR Harborlight Marine Supply priya", "3 records"}},
+        {"Account Details", {"HARBOR — Harborlight Marine Supply", "3 records"}},
+        {"Contact List", {"Harborlight Marine Supply"}},
+        {"Contact Details", {"Harborlight Marine Supply"}},
+        {"Incident List", {"22 records"}},
+        {"Incident Details", {"22 records"}},
+        {"Project List", {"7 records"}},
+        {"Project Details", {"7 records"}},
+        {"Group List", {"Support Desk", "3 records"}},
+        {"Group Details", {"Support Desk", "3 records"}},
+        {"User List", {"mara", "6 records"}},
+        {"User Details", {"mara", "6 records"}},
+        {"Incidents by Status", {"Open", "Total"}},
+        {"Incidents by Priority", {"Urgent", "Total"}},
+        {"Incidents by Severity", {"Critical", "Total"}},
+        {"Incidents over Time", {"Total"}},
+        {"Incident Changes", {"Total"}},
+    };
+    ASSERT_EQ(definitions.GetCount(), expected.size());
+    for (const KSReport& report : definitions) {
+        const std::vector<std::string> pages = Printed(report);
+        ASSERT_FALSE(pages.empty()) << report.Name;
+        std::string text;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const std::string number =
+                "Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size());
+            EXPECT_THAT(pages[page], HasSubstr(number)) << report.Name;
+            text += pages[page];
+        }
+        EXPECT_THAT(text, Not(HasSubstr("There is nothing to show."))) << report.Name;
+        for (const char* line : expected.at(report.Name))
+            EXPECT_THAT(text, HasSubstr(line)) << report.Name;
+    }
+}
