@@ -61,7 +61,9 @@ bool KAApp::Load()
 {
     if (!CheckConnection())
         return false;
-    if (ui::ShowMessage(Texts::ReplacesAllData, ui::Severity::Error, ui::Buttons::YesNo) != ui::Answer::Yes)
+    // Yes deletes everything, so Return says No.
+    if (ui::ShowMessage(Texts::ReplacesAllData, ui::Severity::Error, ui::Buttons::YesNo, {},
+                        ui::Answer::No) != ui::Answer::Yes)
         return true;
     const auto file = ui::AskFileToOpen(ConsoleTexts::LoadCaption, ConsoleTexts::DumpFiles);
     if (!file)

@@ -100,9 +100,10 @@ Answer ShowForOtherThread(const core::Message& message)
 
 } // namespace
 
-Answer ShowMessage(const QString& text, Severity severity, Buttons buttons, const QString& caption)
+Answer ShowMessage(const QString& text, Severity severity, Buttons buttons, const QString& caption,
+                   std::optional<Answer> defaultAnswer)
 {
-    return Show(text, severity, buttons, caption);
+    return Show(text, severity, buttons, caption, defaultAnswer);
 }
 
 void Inform(const QString& text)

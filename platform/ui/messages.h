@@ -4,6 +4,7 @@
 #include "platform/core/message.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -14,9 +15,10 @@ using core::Buttons;
 
 enum class Severity { Information, Question, Warning, Error };
 
-/// The text is plain, never markup. Without a caption the box carries the program's name.
+/// The text is plain, never markup. Without a caption the box carries the program's name. Return presses
+/// the default answer's button, or else the first.
 Answer ShowMessage(const QString& text, Severity severity, Buttons buttons = Buttons::Ok,
-                   const QString& caption = {});
+                   const QString& caption = {}, std::optional<Answer> defaultAnswer = {});
 
 void Inform(const QString& text);
 void Warn(const QString& text);

@@ -79,6 +79,8 @@ TEST_F(Dumps, ABadDumpIsRefusedAndChangesNothing)
 
     ExpectMessage("will destroy all previous data", ui::Answer::No);
     Trigger(Cmd::LoadDatasource);
+    ExpectDialog("Korvane", [](QDialog&) { Press("Return"); });
+    Trigger(Cmd::LoadDatasource);
     Load({});
     EXPECT_EQ(database.Contents(), before);
     EXPECT_EQ(App().Cache().Groups.GetCount(), 2U);
