@@ -29,14 +29,14 @@ inline constexpr Text AdministratorUnrestricted = "The administrator has no secu
 inline constexpr Text UserUnrestricted = "With no project attached, this user has all rights on all records.";
 inline constexpr Text UserRestricted =
     "A line holds for the projects below its own too. On all other projects this user has all rights.";
-inline constexpr Text UserLocked = "This user is locked and can not log on until you set a password.";
+inline constexpr Text UserLocked = "This user is locked and cannot log on until you set a password.";
 inline constexpr Text NeedsStoredGroup = "A project is attached with a group. Create a group first.";
 inline constexpr Text VerificationFailed = "Verication of password failed.";
 inline constexpr Text BadUserIdLength = "UserID must be between 1 and 128 characters in length";
 inline constexpr Text UserIdInUse = "UserID is already used.";
 inline constexpr Text UserNotRead =
     "User \"%1\" could not be read from the data source. The password has not been changed.";
-inline constexpr Text PasswordTooLong = "A password can not be longer than %1 characters.";
+inline constexpr Text PasswordTooLong = "A password cannot be longer than %1 characters.";
 
 // Report definitions
 inline constexpr Text ReportTitle = "%1";
@@ -62,7 +62,7 @@ inline constexpr Text Dumped = "The data source has been written to '%1'.";
 inline constexpr Text Loaded = "The data source has been loaded from '%1'.";
 inline constexpr Text DumpFailed = "No dump has been written.\n\n%1";
 inline constexpr Text LoadFailed = "The dump has not been loaded, and the data source is unchanged.\n\n%1";
-inline constexpr Text NotADump = "The file '%1' can not be read, or is no Korvane dump.";
+inline constexpr Text NotADump = "The file '%1' cannot be read, or is no Korvane dump.";
 inline constexpr Text DamagedDump = "The file '%1' is cut off or damaged.";
 inline constexpr Text DumpLocksOut = "The administrator in '%1' is missing or locked, so nobody could manage "
                                      "the data source afterwards.";

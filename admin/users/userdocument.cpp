@@ -8,11 +8,13 @@
 #include "desktop/framework/app/newrecords.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/commands.h"
+#include "desktop/framework/dialogs/recordnames.h"
 #include "desktop/framework/operations/cacheupdates.h"
 #include "desktop/framework/operations/questions.h"
 #include "desktop/framework/texts.h"
 #include "platform/ui/documentmanager.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/text.h"
 #include "records/project.h"
 
 #include <algorithm>
@@ -105,7 +107,8 @@ void KAUserDocument::Attach()
         return ui::Inform(ConsoleTexts::NeedsStoredGroup);
 
     KSProjectList candidates;
-    for (KSProject& project : App().Cache().Projects) {
+    for (const QString& path : KSSortedNamesOf(App().Cache().Projects)) {
+        KSProject& project = *App().Cache().Projects.FindByName(ui::FromQt(path));
         if (!HasEntryFor(User(), project))
             candidates.Add(project);
     }

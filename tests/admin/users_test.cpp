@@ -123,12 +123,13 @@ TEST_F(Users, NewUserRefusesWhatCouldNotLogOn)
 TEST_F(Users, ProjectsAreAttachedAndDetachedByButtonAndMenu)
 {
     StoreGroup("Writers");
+    StoreProject("/Audit");
     QWidget& window = MakeUser("bob");
     EXPECT_FALSE(IsEnabled(Cmd::DetachProjects));
     Attach("/Editor", "Writers");
     ExpectDialog("relateSecurityDialog", [](QDialog& dialog) {
-        EXPECT_THAT(ItemsOf(dialog, "records"), ElementsAre("/Server"));
-        DoubleClickRow(dialog, "records", 0);
+        EXPECT_THAT(ItemsOf(dialog, "records"), ElementsAre("/Audit", "/Server"));
+        DoubleClickRow(dialog, "records", 1);
     });
     Trigger(Cmd::AttachProjects);
     EXPECT_THAT(ItemsOf(window, "projects", 1), ElementsAre("Writers", "Readers"));

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -27,6 +28,8 @@ KSProgressDialog::KSProgressDialog(const QString& text, QWidget* parent)
     m_bar->setValue(0);
     m_bar->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     ui::Column{m_text, m_bar}.AttachTo(this);
+    // Nothing in it would use more room.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     show();
     Repaint();
 }
