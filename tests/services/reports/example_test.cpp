@@ -99,3 +99,40 @@ TEST_P(ExampleReports, EachShowsEveryRecordOnNumberedPages)
             EXPECT_THAT(text, HasSubstr(line)) << report.Name;
     }
 }
+
+TEST_P(ExampleReports, EveryKindOfGraphDrawsItInEveryPeriod)
+{
+    // What only that kind shows: the top of its axis, which follows the legend, or the labels of its pies.
+    const struct {
+        std::int32_t chart;
+        const char* mark;
+    } charts[] = {
+        {ReportChart::SideBySide, R"(Closed\s+5\s)"},   {ReportChart::Stacked, R"(Closed\s+8\s)"},
+        {ReportChart::Percent, R"(Closed\s+100%\s)"},   {ReportChart::Bars3D, R"(Closed\s+5\s)"},
+        {ReportChart::SideBySide3D, R"(Closed\s+5\s)"}, {ReportChart::Stacked3D, R"(Closed\s+8\s)"},
+        {ReportChart::Percent3D, R"(Closed\s+100%\s)"}, {ReportChart::Pie, R"(Closed: 10 \(45%\))"},
+        {ReportChart::Pies, R"(Dec 2026 \(8\))"},       {ReportChart::ProportionalPies, R"(Dec 2026 \(8\))"},
+        {ReportChart::Line, R"(Closed\s+6\s)"},         {ReportChart::Area, R"(Closed\s+8\s)"},
+    };
+    KSReport& graph = *definitions.FindByName("Incidents by Status");
+    graph.Period = ReportPeriod::Monthly;
+    for (const auto& c : charts) {
+        graph.ChartType = c.chart;
+        EXPECT_THAT(Printed(graph).at(0), ContainsRegex(c.mark)) << c.chart;
+    }
+
+    const struct {
+        std::int32_t period;
+        const char* first;
+    } periods[] = {
+        {ReportPeriod::Daily, "09/01/2026 0 0 0 0 1 1\n"}, {ReportPeriod::Weekly, "08/30/2026 0 0 0 0 2 2\n"},
+        {ReportPeriod::Monthly, "Sep 2026 0 0 1 0 5 6\n"}, {ReportPeriod::Quarterly, "Q3 2026 0 0 1 0 5 6\n"},
+        {ReportPeriod::Yearly, "2026 4 5 1 2 10 22\n"},
+    };
+    graph.ChartType = ReportChart::Stacked;
+    for (const auto& p : periods) {
+        graph.Period = p.period;
+        const std::vector<std::string> pages = Printed(graph);
+        EXPECT_THAT(pages.back(), AllOf(HasSubstr(p.first), HasSubstr("Total 4 5 1 2 10 22\n"))) << p.period;
+    }
+}
