@@ -5,6 +5,7 @@
 #include "platform/vcs/failure.h"
 #include "platform/vcs/texts.h"
 
+#include <atomic>
 #include <cerrno>
 #include <sstream>
 
@@ -22,6 +23,14 @@ namespace {
     const bool denied = error == EACCES || error == EPERM || error == EROFS;
     throw Failure{core::Format(Text::CannotWrite, path.c_str()),
                   denied ? Status::AccessDenied : Status::Failed};
+}
+
+std::string TextOf(const ItemPath& file, const Claim& claim)
+{
+    std::string text;
+    for (const std::string& field : {file.Item(), claim.user, claim.host, claim.copy.string(), claim.base})
+        text += field + '\n';
+    return text + claim.comment;
 }
 
 } // namespace
@@ -51,30 +60,35 @@ bool Claims::Take(const ItemPath& file, const Claim& claim)
     if (mkdir(m_directory.c_str(), ACCESSPERMS) != 0 && errno != EEXIST)
         FailToWrite(m_directory, errno);
 
+    // The claim is written whole beside its place and then linked there. The link is refused while
+    // another holds the file, and a process that dies on the way leaves no empty claim that names nobody.
     const fs::path path = FileOf(file);
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
-    if (descriptor < 0) {
-        if (errno == EEXIST)
-            return false;
+    static std::atomic<unsigned> drafts;
+    const std::string draft = path.string() + "." + std::to_string(getpid()) + "." + std::to_string(++drafts);
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
+    if (descriptor < 0)
         FailToWrite(m_directory, errno);
-    }
+    const std::string text = TextOf(file, claim);
+    const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const int writeError = errno;
     close(descriptor);
-
-    try {
-        Renew(file, claim);
-    } catch (...) {
-        unlink(path.c_str());
-        throw;
+    if (!written) {
+        unlink(draft.c_str());
+        FailToWrite(m_directory, writeError);
     }
-    return true;
+    const int linked = link(draft.c_str(), path.c_str());
+    const int error = errno;
+    unlink(draft.c_str());
+    if (linked == 0)
+        return true;
+    if (error == EEXIST)
+        return false;
+    FailToWrite(m_directory, error);
 }
 
 void Claims::Renew(const ItemPath& file, const Claim& claim)
 {
-    std::string text;
-    for (const std::string& field : {file.Item(), claim.user, claim.host, claim.copy.string(), claim.base})
-        text += field + '\n';
-    if (!core::WriteFile(FileOf(file), text + claim.comment))
+    if (!core::WriteFile(FileOf(file), TextOf(file, claim)))
         FailToWrite(m_directory, errno);
 }
 
