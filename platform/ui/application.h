@@ -5,8 +5,22 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 
 namespace ui {
+
+/// The buttons of dialogs and messages say in words what they do. The style's own pictures for them are
+/// small, blurred and unlike our icons.
+class ButtonsInWords : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 /// Names the program to the desktop, and shows the libraries' messages in boxes.
 class Application : public QApplication {
@@ -19,6 +33,7 @@ public:
         setApplicationName(title);
         setDesktopFileName(program);
         setWindowIcon(icon);
+        setStyle(new ButtonsInWords);
     }
 
 private:

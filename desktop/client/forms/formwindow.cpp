@@ -5,6 +5,7 @@
 #include "platform/ui/layout.h"
 
 #include <QLayout>
+#include <QShortcut>
 #include <QTabBar>
 
 #include <algorithm>
@@ -62,6 +63,18 @@ KMFormWindow::KMFormWindow(KMDocument& document, KMManageView* header, std::vect
     content->setFocusProxy(header->focusProxy());
     setWidget(content);
     ReplacePage(*m_tabCommands.front());
+
+    // From tab to tab wherever the keys are in the window, as in other tabbed programs.
+    for (const auto& [keys, step] :
+         {std::pair{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = static_cast<int>(m_tabCommands.size());
+            const int tab = std::min(GetTabIndex(*m_currentPage), count - (step > 0 ? 1 : 0));
+            SelectView(*m_tabCommands[(tab + step + count) % count]);
+        });
+    }
 }
 
 bool KMFormWindow::SelectView(const ui::Command& page)

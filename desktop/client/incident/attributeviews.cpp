@@ -28,6 +28,24 @@ QLabel* TimeLabel(const char* name)
     return label;
 }
 
+/// Lines of choices read badly when they stretch across a wide window: they grow only as far as is useful.
+QWidget* AtMostAsWideAs(int characters, const ui::Item& content)
+{
+    auto* box = new QWidget;
+    content.AttachWithoutMarginsTo(box);
+    box->setMaximumWidth(box->fontMetrics().averageCharWidth() * characters);
+    return box;
+}
+
+/// Down the classification first, then the people, as the eye reads the page.
+void InTabOrder(std::initializer_list<QWidget*> controls)
+{
+    for (const auto* control = controls.begin(); control + 1 != controls.end(); ++control)
+        QWidget::setTabOrder(control[0], control[1]);
+}
+
+constexpr int ChoicesWidth = 120;
+
 } // namespace
 
 // Storing any part renews the time of the last change, so the page hears about all of them.
@@ -90,23 +108,26 @@ KMIncidentGeneralView::KMIncidentGeneralView(KMDocument& document) : KMIncidentA
     QPlainTextEdit* description = ui::TextEdit("description");
     BindNote(description, &KSIncident::Description, IncidentTexts::Description);
 
+    const ui::Form choices{
+        {"S&tatus:", m_status, "&Requested:", ui::Row{ui::Grow(m_requested), m_requestDate}},
+        {"Pr&iority:", m_priority, "Assi&gned:", ui::Row{ui::Grow(m_assigned), m_assignDate}},
+        {"Severit&y:", m_severity, "Modified:", ui::Row{ui::Grow(m_changedBy), m_changeDate}},
+        {"&Category:", m_category, ui::Stretch},
+    };
     ui::Column{
-        ui::Form{
-            {"S&tatus:", m_status, "&Requested:", ui::Row{ui::Grow(m_requested), m_requestDate}},
-            {"Pr&iority:", m_priority, "Assi&gned:", ui::Row{ui::Grow(m_assigned), m_assignDate}},
-            {"Severit&y:", m_severity, "Modified:", ui::Row{ui::Grow(m_changedBy), m_changeDate}},
-            {"&Category:", m_category, ui::Stretch},
-        },
+        ui::Row{ui::Grow(AtMostAsWideAs(ChoicesWidth, choices), 100), ui::Stretch},
         "Descripti&on:",
         ui::Grow(description),
     }
         .AttachTo(this);
+    InTabOrder(
+        {m_status, m_priority, m_severity, m_category, m_requested, m_assigned, m_changedBy, description});
     setFocusProxy(description);
 }
 
 KMIncidentPropertyView::KMIncidentPropertyView(KMDocument& document) : KMIncidentAttributesView(document)
 {
-    ui::Column{
+    const ui::Column content{
         ui::Form{
             {"S&tatus:", m_status, "Severit&y:", m_severity},
             {"Pr&iority:", m_priority, "&Category:", m_category},
@@ -117,8 +138,12 @@ KMIncidentPropertyView::KMIncidentPropertyView(KMDocument& document) : KMInciden
                       {"Assi&gned:", m_assigned, m_assignDate, ui::Stretch},
                       {"Modified:", m_changedBy, m_changeDate, ui::Stretch},
                   }),
+    };
+    ui::Column{
+        ui::Row{ui::Grow(AtMostAsWideAs(ChoicesWidth, content), 100), ui::Stretch},
         ui::Stretch,
     }
         .AttachTo(this);
+    InTabOrder({m_status, m_priority, m_severity, m_category, m_requested, m_assigned, m_changedBy});
     setFocusProxy(m_status);
 }

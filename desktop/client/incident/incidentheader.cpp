@@ -106,7 +106,10 @@ KMIncidentHeader::KMIncidentHeader(KMIncidentDocument& document)
         {"Su&bject:", subject},
     }
         .AttachTo(this);
-    static_cast<QGridLayout*>(layout())->setColumnStretch(1, 2); // Paths are long, numbers short.
+    // Paths and subjects are long, numbers and track names short: the room that a window gains goes to the
+    // former.
+    static_cast<QGridLayout*>(layout())->setColumnStretch(3, 0);
+    track->setMinimumWidth(track->fontMetrics().averageCharWidth() * static_cast<int>(TrackNameLimit));
     setFocusProxy(subject);
 }
 

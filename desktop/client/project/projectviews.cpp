@@ -12,9 +12,16 @@
 #include "records/project.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 
 using Part = KSProject::Part;
+
+namespace {
+
+constexpr int LeadWidth = 24;
+
+} // namespace
 
 KMProjectHeader::KMProjectHeader(KMDocument& document)
     : KMProjectView(document, RecordBit::Row | Part::Account),
@@ -33,9 +40,12 @@ KMProjectHeader::KMProjectHeader(KMDocument& document)
 
     ui::Form{
         {"&Project:", name},
-        {"Account:", m_account, "Lead:", m_lead},
+        {"Account:", m_account, "&Lead:", m_lead},
     }
         .AttachTo(this);
+    // A user's name is short; the room that a window gains goes to the name and the account.
+    static_cast<QGridLayout*>(layout())->setColumnStretch(3, 0);
+    m_lead->setMinimumWidth(m_lead->fontMetrics().averageCharWidth() * LeadWidth);
     setFocusProxy(name);
 }
 

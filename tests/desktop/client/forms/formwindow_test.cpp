@@ -35,6 +35,27 @@ TEST_F(FormWindowTest, TabsAndCommandsShowOnePageAtATime)
     }
 }
 
+TEST_F(FormWindowTest, CtrlPageDownAndUpGoFromTabToTabFromAnyControl)
+{
+    KSContact& contact = OpenContact();
+    Focus(*frame, "zip");
+    for (const auto& [keys, tab] : {std::pair("Ctrl+PgDown", "Description"),
+                                    {"Ctrl+PgDown", "Incidents"},
+                                    {"Ctrl+PgDown", "Address"},
+                                    {"Ctrl+PgUp", "Incidents"}}) {
+        Press(keys);
+        EXPECT_EQ(TextOf(*frame, "tabs"), tab);
+    }
+
+    Trigger(Cmd::ContactAddressPage);
+    Type(*frame, "zip", "none");
+    ExpectMessage("Digits only");
+    Press("Ctrl+PgDown");
+    EXPECT_EQ(TextOf(*frame, "tabs"), "Address");
+    EXPECT_EQ(contact.Zip, "");
+    Type(*frame, "zip", "1");
+}
+
 TEST_F(FormWindowTest, TheKeysFollowAClickOnATab)
 {
     OpenContact();

@@ -99,6 +99,25 @@ TEST_F(IncidentEditing, ChoosingAUserStampsItsDateAndAnUnknownStatusIsKept)
     EXPECT_EQ(Stored("Status, AssignID, AssignDate IS NULL, StartDate IS NULL"), "Retired|ann|0|1");
 }
 
+TEST_F(IncidentEditing, TheTabKeyGoesDownTheClassificationAndThenToThePeople)
+{
+    OpenStored("Crash");
+    const std::vector<std::string> general{"priority",  "severity", "category",
+                                           "requested", "assigned", "description"};
+    const std::vector<std::string> attributes{"priority", "severity", "category", "requested", "assigned"};
+    for (const auto& [page, order] :
+         {std::pair{&Cmd::IncidentGeneralPage, general}, {&Cmd::IncidentAttributesPage, attributes}}) {
+        Trigger(*page);
+        Focus(Form(), "status");
+        std::vector<std::string> visited;
+        for (std::size_t control = 0; control < order.size(); ++control) {
+            Press("Tab");
+            visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+        }
+        EXPECT_EQ(visited, order) << QString(page->text).toStdString();
+    }
+}
+
 TEST_F(IncidentEditing, VisitingEveryPageChangesNothingAndTypingKeepsLineEnds)
 {
     KSIncident& incident = StoreIncident("Crash", Tools());
