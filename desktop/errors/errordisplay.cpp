@@ -75,7 +75,7 @@ constexpr struct Message {
     {KRResult::NoEngine, "Could not find report engine"},
     {KRResult::NoPrinter, "Must have Default Printer"},
 
-    {-2000, "Mail load failure"},
+    {KMResult::NoComposer, "Mail load failure"},
     {KMResult::Failed, "Unknown Mail error"},
     {KMResult::BadAttachment, "Can not attach related document or source file to Mail"},
     {KMResult::BadRecipient, "Can not CC: related contact in Mail"},

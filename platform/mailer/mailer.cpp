@@ -19,7 +19,9 @@ namespace mailer {
 namespace {
 
 constexpr char Program[] = "xdg-email";
+// The codes of xdg-email.
 constexpr int FileMissingExitCode = 2;
+constexpr int ToolMissingExitCode = 3;
 constexpr std::chrono::milliseconds PollInterval{10};
 
 /// Composers that outlasted our patience. Those that have ended are reaped at the next message.
@@ -71,8 +73,16 @@ Status Await(pid_t process, std::chrono::milliseconds patience)
     }
     if (status == 0)
         return Status::Ok;
-    return WIFEXITED(status) && WEXITSTATUS(status) == FileMissingExitCode ? Status::BadAttachment
-                                                                           : Status::Failed;
+    if (!WIFEXITED(status))
+        return Status::Failed;
+    switch (WEXITSTATUS(status)) {
+    case FileMissingExitCode:
+        return Status::BadAttachment;
+    case ToolMissingExitCode:
+        return Status::NoComposer;
+    default:
+        return Status::Failed;
+    }
 }
 
 Status Compose(const Message& message, std::chrono::milliseconds patience)
@@ -80,6 +90,8 @@ Status Compose(const Message& message, std::chrono::milliseconds patience)
     std::erase_if(openComposers, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
 
     std::vector<std::string> arguments{FindProgram()};
+    if (arguments.front().empty())
+        return Status::NoComposer;
     if (const Status status = BuildArguments(message, arguments); status != Status::Ok)
         return status;
     pid_t process = 0;

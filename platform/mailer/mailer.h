@@ -9,7 +9,8 @@
 
 namespace mailer {
 
-enum class Status { Ok, Failed, NoResources, BadAttachment, BadRecipient, TextTooLarge };
+/// NoComposer: there is no xdg-email, or it knows of no program that composes mail.
+enum class Status { Ok, Failed, NoResources, BadAttachment, BadRecipient, TextTooLarge, NoComposer };
 
 struct Recipient {
     std::string name;

@@ -19,6 +19,7 @@ inline constexpr int Ok = 0;
 inline constexpr int NotAvailable = -1; ///< The mail system cannot be loaded, or there was no logon.
 inline constexpr int NullArgument = -3;
 inline constexpr int NoResources = NullArgument; ///< Memory or disk space ran out.
+inline constexpr int NoComposer = -2000;         ///< Nothing on this machine composes mail.
 inline constexpr int Failed = -2001;
 inline constexpr int BadAttachment = -2002;
 inline constexpr int BadRecipient = -2003;

@@ -93,6 +93,8 @@ int ResultOf(mailer::Status status)
         return KMResult::BadRecipient;
     case mailer::Status::TextTooLarge:
         return KMResult::TextTooLarge;
+    case mailer::Status::NoComposer:
+        return KMResult::NoComposer;
     case mailer::Status::Failed:
         break;
     }
@@ -110,7 +112,7 @@ int KMPostOffice::Logon(const KSLogonInfo& logon)
     if (!library.Bind(isAvailable, "MailerIsAvailable") || !library.Bind(m_compose, "MailerCompose"))
         return KMResult::NotAvailable;
     m_options = logon.flags;
-    return isAvailable() ? KMResult::Ok : KMResult::Failed;
+    return isAvailable() ? KMResult::Ok : KMResult::NoComposer;
 }
 
 int KMPostOffice::Logoff()

@@ -69,7 +69,7 @@ TEST_F(Mailer, ReportsAComposerThatFailsOrIsMissing)
     EXPECT_TRUE(MailerIsAvailable());
     const EnvironmentVariable path("PATH", files.Path());
     EXPECT_FALSE(MailerIsAvailable());
-    EXPECT_EQ(Compose({.subject = "Hello"}), Status::Failed);
+    EXPECT_EQ(Compose({.subject = "Hello"}), Status::NoComposer);
 }
 
 TEST_F(Mailer, DoesNotWaitForAComposerThatStaysOpen)

@@ -192,7 +192,7 @@ TEST_F(Mail, FailuresOpenNoComposer)
     const KSLogonBlock logon;
     EXPECT_EQ(KMPostOffice("libmissing.so").Logon(logon), KMResult::NotAvailable);
     const EnvironmentVariable withoutProgram("PATH", store.Path());
-    EXPECT_EQ(KMLogon(&logon), KMResult::Failed);
+    EXPECT_EQ(KMLogon(&logon), KMResult::NoComposer);
 }
 
 } // namespace
