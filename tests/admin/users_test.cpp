@@ -181,6 +181,8 @@ TEST_F(Users, ChangePasswordChecksItsInputAndSurvivesAFailedWrite)
             ExpectMessage(message);
             Click(dialog, "ok");
         }
+        for (const char* edit : {"password", "verification"})
+            EXPECT_EQ(Find<QLineEdit>(dialog, edit).echoMode(), QLineEdit::Password) << edit;
         Click(dialog, "cancel");
     });
     Trigger(Cmd::ChangePassword);

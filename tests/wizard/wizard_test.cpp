@@ -1,4 +1,5 @@
 #include "desktop/client/app/clientapp.h"
+#include "desktop/framework/dialogs/datasetprogressdialog.h"
 #include "desktop/framework/lists/nodelist.h"
 #include "desktop/framework/lists/nodewindows.h"
 #include "engine/kordata.h"
@@ -13,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -338,6 +340,20 @@ TEST_F(WizardPages, RefuseWhatCannotBeBuilt)
     Find<QListWidget>(sheet, "options").clearSelection();
     Click(sheet, "finish");
     EXPECT_TRUE(sheet.isVisible());
+}
+
+TEST_F(WizardPages, AProgressOverNothingShowsAnEmptyBar)
+{
+    const struct {
+        std::size_t total, done;
+        int shown;
+    } cases[] = {{0, 0, 0}, {0, 3, 0}, {1, 0, 0}, {1, 1, 100}, {4, 1, 25}};
+    for (const auto& c : cases) {
+        KSDataSetProgressDialog dialog;
+        dialog.Begin(c.total);
+        dialog.ShowProgress(c.done);
+        EXPECT_EQ(Find<QProgressBar>(dialog, "progress").value(), c.shown) << c.done << " of " << c.total;
+    }
 }
 
 TEST(WizardModel, AClassFileGivesAProjectForEachClass)
