@@ -22,7 +22,9 @@ struct KESelection {
     /// This selection if one was given, else the default.
     KESelection Or(KESelection byDefault) const
     {
-        return fromCaller || !text.empty() ? *this : std::move(byDefault);
+        if (fromCaller || !text.empty())
+            return *this;
+        return byDefault;
     }
 
     std::string text;

@@ -124,8 +124,10 @@ private:
                 area = BeginChart();
             }
             const QRectF first(area.topLeft(), QSizeF(area.width() / across, area.height() / down));
-            WritePeriodPie(first.translated(place % across * first.width(), place / across * first.height()),
-                           periods[index], largest);
+            const int column = place % across;
+            const int row = place / across;
+            WritePeriodPie(first.translated(column * first.width(), row * first.height()), periods[index],
+                           largest);
         }
     }
 

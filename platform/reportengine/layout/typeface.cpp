@@ -19,8 +19,8 @@ QFont ReportFont(int height, QFont::Weight weight)
 Typeface::Typeface(qreal points, QFont::Weight weight, QColor colour)
     : m_font(ReportFont(qRound(Points(points)), weight)), m_colour(colour), m_metrics(m_font)
 {
-    for (char16_t code = 0; code < m_asciiWidths.size(); ++code)
-        m_asciiWidths[code] = m_metrics.horizontalAdvance(QChar(code));
+    for (std::size_t code = 0; code < m_asciiWidths.size(); ++code)
+        m_asciiWidths[code] = m_metrics.horizontalAdvance(QChar(static_cast<char16_t>(code)));
 }
 
 qreal Typeface::LineHeight() const
