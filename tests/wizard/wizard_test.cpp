@@ -258,6 +258,16 @@ TEST_P(Wizard, TheExampleReplacesEverythingButTheAdministratorAndOnlyAfterAYes)
         Click(tree, "ok");
         EXPECT_EQ(database.Contents(), before);
 
+        // The history of the incidents is written last, long after everything was deleted.
+        database.Execute("ALTER TABLE Incident_History RENAME TO Aside");
+        ExpectLogon();
+        ExpectMessage("destroy all previous data", Answer::Yes);
+        ExpectMessage("");
+        ExpectMessage("An error has occured");
+        Click(tree, "ok");
+        database.Execute("ALTER TABLE Aside RENAME TO Incident_History");
+        EXPECT_EQ(database.Contents(), before);
+
         Rename(tree, "Tallybook", "Books");
         Select(tree, "Installer");
         Press("Del");
