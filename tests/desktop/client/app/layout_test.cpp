@@ -1,0 +1,90 @@
+// How the windows of records look in a small and in a large main window. With KORVANE_SCREENSHOTS set, each
+// page is also saved as a picture to be looked at.
+#include "desktop/framework/commands.h"
+#include "records/records.h"
+#include "tests/support/client/clienttest.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabBar>
+#include <gmock/gmock.h>
+
+namespace {
+
+using ClientLayout = ClientTest;
+
+/// The labels and buttons whose text does not fit, or that stick out of the window.
+std::vector<std::string> CutOff(const QWidget& window)
+{
+    std::vector<std::string> cut;
+    const auto check = [&](const QWidget* control, const QString& text) {
+        if (!control->isVisible() || text.isEmpty())
+            return;
+        const QRect place(control->mapTo(&window, QPoint()), control->size());
+        if (control->width() < control->sizeHint().width() || !window.rect().contains(place))
+            cut.push_back(text.toStdString());
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        check(label, label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        check(button, button->text());
+    return cut;
+}
+
+std::vector<std::string> HiddenTabs(const QTabBar& tabs)
+{
+    std::vector<std::string> hidden;
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        if (!tabs.rect().contains(tabs.tabRect(tab)))
+            hidden.push_back(tabs.tabText(tab).toStdString());
+    return hidden;
+}
+
+struct RecordWindow {
+    const char* name;
+    std::function<KSRecord&()> store;
+    std::vector<const ui::Command*> pages;
+};
+
+TEST_F(ClientLayout, EveryPageShowsItsTabsLabelsAndButtonsWholeInASmallAndALargeWindow)
+{
+    using namespace Cmd;
+    const RecordWindow windows[] = {
+        {"incident",
+         []() -> KSRecord& { return StoreIncident("Crash", StoreProject("/Tools")); },
+         {&IncidentGeneralPage, &IncidentAttributesPage, &IncidentContactsPage, &IncidentDescriptionPage,
+          &IncidentDocumentsPage, &IncidentHistoryPage, &IncidentIncidentsPage, &IncidentResolutionPage,
+          &IncidentSourcesPage, &IncidentWorkaroundPage}},
+        {"project",
+         []() -> KSRecord& { return StoreProject("/Tallybook"); },
+         {&ProjectVersionsPage, &ProjectAccountPage, &ProjectDescriptionPage, &ProjectProjectsPage,
+          &ProjectIncidentsPage}},
+        {"account",
+         []() -> KSRecord& { return StoreAccount("HARBOR", "Harborlight Marine Supply"); },
+         {&AccountDescriptionPage, &AccountContactsPage, &AccountProjectsPage}},
+        {"contact",
+         []() -> KSRecord& { return StoreContact("Elena", "Voss"); },
+         {&ContactCommunicationPage, &ContactAddressPage, &ContactDescriptionPage, &ContactIncidentsPage}},
+    };
+    for (const RecordWindow& window : windows) {
+        App().OpenRecordDocument(window.store());
+        Settle();
+        QWidget& form = ActiveWindow();
+        for (const QSize size : {QSize(800, 600), QSize(1600, 1000)}) {
+            Frame().resize(size);
+            form.showMaximized();
+            const std::string where = std::string(window.name) + "-" + std::to_string(size.width()) + "x" +
+                                      std::to_string(size.height());
+            for (const ui::Command* page : window.pages) {
+                Trigger(*page);
+                Settle();
+                const std::string name = where + "-" + QString(page->text).remove('&').toStdString();
+                EXPECT_THAT(CutOff(form), testing::IsEmpty()) << name;
+                EXPECT_THAT(HiddenTabs(*form.findChild<QTabBar*>()), testing::IsEmpty()) << name;
+                Screenshot(Frame(), name);
+            }
+        }
+    }
+}
+
+} // namespace
