@@ -21,7 +21,7 @@ KMContactHeader::KMContactHeader(KMDocument& document)
     serial->setEnabled(false); // The data source has no place for it.
 
     ui::Form{
-        {"La&st:", last, "Fi&rst:", first},
+        {"&Last:", last, "Fi&rst:", first},
         {"T&ype:", m_type, "Serial:", serial},
     }
         .AttachTo(this);

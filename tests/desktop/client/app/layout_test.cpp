@@ -1,11 +1,13 @@
 // How the windows of records look in a small and in a large main window. With KORVANE_SCREENSHOTS set, each
 // page is also saved as a picture to be looked at.
 #include "desktop/framework/commands.h"
+#include "platform/ui/mainwindow.h"
 #include "records/records.h"
 #include "tests/support/client/clienttest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTabBar>
 #include <gmock/gmock.h>
 
@@ -40,13 +42,37 @@ std::vector<std::string> HiddenTabs(const QTabBar& tabs)
     return hidden;
 }
 
+QChar Mnemonic(const QString& text)
+{
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() && text[at + 1] != '&' ? text[at + 1].toUpper() : QChar();
+}
+
+/// The labels and buttons whose Alt key would also open a menu of the menu bar.
+std::vector<std::string> ClashesWithTheMenuBar(const QWidget& window)
+{
+    QString menus;
+    for (const QAction* menu : ui::MainWindow::Current()->menuBar()->actions())
+        menus += Mnemonic(menu->text());
+    std::vector<std::string> clashes;
+    const auto check = [&](const QWidget* control, const QString& text) {
+        if (control->isVisible() && !Mnemonic(text).isNull() && menus.contains(Mnemonic(text)))
+            clashes.push_back(text.toStdString());
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        check(label, label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        check(button, button->text());
+    return clashes;
+}
+
 struct RecordWindow {
     const char* name;
     std::function<KSRecord&()> store;
     std::vector<const ui::Command*> pages;
 };
 
-TEST_F(ClientLayout, EveryPageShowsItsTabsLabelsAndButtonsWholeInASmallAndALargeWindow)
+TEST_F(ClientLayout, EveryPageShowsItsTabsLabelsAndButtonsWholeAndTheirKeysLeaveTheMenusFree)
 {
     using namespace Cmd;
     const RecordWindow windows[] = {
@@ -81,6 +107,7 @@ TEST_F(ClientLayout, EveryPageShowsItsTabsLabelsAndButtonsWholeInASmallAndALarge
                 const std::string name = where + "-" + QString(page->text).remove('&').toStdString();
                 EXPECT_THAT(CutOff(form), testing::IsEmpty()) << name;
                 EXPECT_THAT(HiddenTabs(*form.findChild<QTabBar*>()), testing::IsEmpty()) << name;
+                EXPECT_THAT(ClashesWithTheMenuBar(form), testing::IsEmpty()) << name;
                 Screenshot(Frame(), name);
             }
         }
