@@ -9,28 +9,36 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
 
 using ClientLayout = ClientTest;
 
-/// The labels and buttons whose text does not fit, or that stick out of the window.
-std::vector<std::string> CutOff(const QWidget& window)
+/// The texts of the visible labels and buttons of the window for which `isAmiss` holds.
+std::vector<std::string> TextsWhere(const QWidget& window,
+                                    const std::function<bool(const QWidget&, const QString&)>& isAmiss)
 {
-    std::vector<std::string> cut;
+    std::vector<std::string> amiss;
     const auto check = [&](const QWidget* control, const QString& text) {
-        if (!control->isVisible() || text.isEmpty())
-            return;
-        const QRect place(control->mapTo(&window, QPoint()), control->size());
-        if (control->width() < control->sizeHint().width() || !window.rect().contains(place))
-            cut.push_back(text.toStdString());
+        if (control->isVisible() && !text.isEmpty() && isAmiss(*control, text))
+            amiss.push_back(text.toStdString());
     };
     for (const QLabel* label : window.findChildren<QLabel*>())
         check(label, label->text());
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
         check(button, button->text());
-    return cut;
+    return amiss;
+}
+
+/// The labels and buttons whose text does not fit, or that stick out of the window.
+std::vector<std::string> CutOff(const QWidget& window)
+{
+    return TextsWhere(window, [&window](const QWidget& control, const QString&) {
+        const QRect place(control.mapTo(&window, QPoint()), control.size());
+        return control.width() < control.sizeHint().width() || !window.rect().contains(place);
+    });
 }
 
 std::vector<std::string> HiddenTabs(const QTabBar& tabs)
@@ -54,16 +62,9 @@ std::vector<std::string> ClashesWithTheMenuBar(const QWidget& window)
     QString menus;
     for (const QAction* menu : ui::MainWindow::Current()->menuBar()->actions())
         menus += Mnemonic(menu->text());
-    std::vector<std::string> clashes;
-    const auto check = [&](const QWidget* control, const QString& text) {
-        if (control->isVisible() && !Mnemonic(text).isNull() && menus.contains(Mnemonic(text)))
-            clashes.push_back(text.toStdString());
-    };
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        check(label, label->text());
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        check(button, button->text());
-    return clashes;
+    return TextsWhere(window, [&menus](const QWidget&, const QString& text) {
+        return !Mnemonic(text).isNull() && menus.contains(Mnemonic(text));
+    });
 }
 
 struct RecordWindow {
