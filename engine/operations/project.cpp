@@ -27,10 +27,23 @@ void WriteSets(KEDatabase& database, KSProject& project, KEFlags flags, decltype
                                   {path, project.GetRelatedProjects(), &project.GetRelations()});
 }
 
+/// The caller's record of a stored incident of the project: linked to it, or moved by the caller to another
+/// project of the renamed tree, all of whose rows move.
+KSIncident* HeldIncident(const KSProject* project, const KSProjectList& tree, std::int32_t id)
+{
+    if (KSIncident* held = project ? project->GetIncidents().FindById(id) : nullptr)
+        return held;
+    for (const KSProject& member : tree) {
+        if (KSIncident* held = member.GetIncidents().FindById(id))
+            return held;
+    }
+    return nullptr;
+}
+
 /// Each gets a new stamp, or whoever still holds it under the old path would put it back there by saving it.
-/// The records that are linked to the project have the new path already, and get the stamp as well.
-void MoveIncidents(KEDatabase& database, const KSProject* project, const std::string& from,
-                   const std::string& to)
+/// The records that the caller holds in the tree have the new path already, and get the stamp as well.
+void MoveIncidents(KEDatabase& database, const KSProject* project, const KSProjectList& tree,
+                   const std::string& from, const std::string& to)
 {
     const KESelection incidents = Where("ProjectName = ?", from);
     RequireRight(database, KEIncident, incidents, Right::Modify);
@@ -43,7 +56,7 @@ void MoveIncidents(KEDatabase& database, const KSProject* project, const std::st
         const std::int32_t stamp = database.Counters().Next(KECounter::Stamp);
         database.Execute("UPDATE Incident SET ProjectName = ?, ts = ?", {to, StampText(stamp)},
                          Where("IncidentID = ?", id));
-        KSIncident* held = project ? project->GetIncidents().FindById(id) : nullptr;
+        KSIncident* held = HeldIncident(project, tree, id);
         if (held && held->Stamp >= oldStamp) {
             RememberWords(database, *held);
             held->Stamp = stamp;
@@ -64,9 +77,9 @@ void MoveOwnRights(KEDatabase& database, const std::string& from, const std::str
     entries.Normalize();
 }
 
-/// `project` is the caller's record for the path, if it holds one.
-void MoveDependents(KEDatabase& database, const KSProject* project, const std::string& from,
-                    const std::string& to)
+/// `project` is the caller's record for the path, if it holds one; `tree` those of the renamed tree.
+void MoveDependents(KEDatabase& database, const KSProject* project, const KSProjectList& tree,
+                    const std::string& from, const std::string& to)
 {
     // A deleted project of the new name may have left rows for the same users.
     if (!core::EqualNoCase(from, to)) {
@@ -76,7 +89,7 @@ void MoveDependents(KEDatabase& database, const KSProject* project, const std::s
                                        " WHERE ProjectName = ?)",
                                    to, from));
     }
-    MoveIncidents(database, project, from, to);
+    MoveIncidents(database, project, tree, from, to);
     for (const char* table :
          {"Incident_History", "Project_Versions", "Project_Projects", "Project_Users", "Project_Security"})
         ReplaceKey(database, table, "ProjectName", from, to);
@@ -84,15 +97,14 @@ void MoveDependents(KEDatabase& database, const KSProject* project, const std::s
 }
 
 /// Their stamps stay: whoever still holds one under the old path finds no row to write.
-void MoveDescendants(KEDatabase& database, KSProject& project, const std::string& from)
+void MoveDescendants(KEDatabase& database, KSProject& project, const KSProjectList& subtree,
+                     const std::string& from)
 {
     std::vector<std::string> paths;
     database.Query("SELECT Name FROM Project ORDER BY Name", {}, [&](const odbc::Row& row) {
         if (core::StartsWithNoCase(row[0].text, from + PathSeparator) && !project.HasName(row[0].text))
             paths.emplace_back(row[0].text);
     });
-    KSProjectList subtree;
-    project.SelectSubtree(nullptr, subtree);
 
     for (const std::string& path : paths) {
         const std::string to = std::string(project.Name) + path.substr(from.size());
@@ -101,7 +113,7 @@ void MoveDescendants(KEDatabase& database, KSProject& project, const std::string
         KSProject* held = linked != subtree.end() ? &*linked : nullptr;
         RequireRight(database, KEProject, Where("Name = ?", path), Right::Modify);
         ReplaceKey(database, "Project", "Name", path, to);
-        MoveDependents(database, held, path, to);
+        MoveDependents(database, held, subtree, path, to);
         if (held)
             SetUndoably(database, *held, &KSProject::SavedPath, to);
     }
@@ -112,8 +124,10 @@ void ModifyOwnRow(KEDatabase& database, KSProject& project, const KESelection& s
     const std::optional<std::string> storedPath = StoredKey(database, KEProject, "Name", project, selection);
     ModifyRow(database, KEProject, project, selection);
     if (storedPath && *storedPath != project.Name) {
-        MoveDependents(database, &project, *storedPath, project.Name);
-        MoveDescendants(database, project, *storedPath);
+        KSProjectList subtree;
+        project.SelectSubtree(nullptr, subtree);
+        MoveDependents(database, &project, subtree, *storedPath, project.Name);
+        MoveDescendants(database, project, subtree, *storedPath);
         MoveOwnRights(database, *storedPath, project.Name);
     }
     SetUndoably(database, project, &KSProject::SavedPath, project.Name);

@@ -6,7 +6,11 @@
 #include "desktop/framework/app/texts.h"
 #include "desktop/framework/operations/description.h"
 #include "desktop/framework/settings/settings.h"
+#include "platform/core/text.h"
 #include "records/records.h"
+#include "records/util/paths.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -62,12 +66,26 @@ KSIncident& NewIncident()
     return incident;
 }
 
+/// Numbered by the cached projects, unless a cached one holds that path already, be it only as the stored
+/// path of a project that is being renamed: storing the new one would then fail.
+QString FreeNumberedName(const KSProjectList& projects, const KSProject* parent)
+{
+    const std::string below = (parent ? std::string(parent->Name) : std::string()) + PathSeparator;
+    for (std::size_t number = projects.GetCount();; ++number) {
+        const QString name = AppTexts::NumberedName(App().Settings().DefProject, number);
+        const std::string path = below + ui::FromQt(name);
+        if (std::ranges::none_of(projects, [&path](const KSProject& project) {
+                return project.HasName(path) || core::EqualNoCase(project.SavedPath, path);
+            }))
+            return name;
+    }
+}
+
 KSProject& NewProject()
 {
-    const KSSettings& settings = App().Settings();
     KSProjectList& projects = App().Cache().Projects;
-    const QString name = AppTexts::NumberedName(settings.DefProject, projects.GetCount());
     KSProject* parent = DefaultProject();
+    const QString name = FreeNumberedName(projects, parent);
 
     KSProject& project = MarkedNew(projects.AddNew());
     project.SetName(ui::FromQt(name));

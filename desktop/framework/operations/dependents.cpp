@@ -9,6 +9,7 @@
 #include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/questions.h"
 #include "engine/kordata.h"
+#include "platform/core/text.h"
 #include "records/contact.h"
 #include "records/imported.h"
 #include "records/incident.h"
@@ -25,7 +26,11 @@ KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent)
         return KSVerdict::Proceed;
     const ui::Text question =
         dependent.IsStored() ? OperationTexts::UpdateProjectFirst : OperationTexts::Project.askRefresh;
-    return KSOfferToStore(*project, question(project->GetName())) ? KSVerdict::Proceed : KSVerdict::Stop;
+    if (!KSOfferToStore(*project, question(project->GetName())))
+        return KSVerdict::Stop;
+    // Stored now, the dependent would name a project that the database does not have, or not by that name.
+    const bool nameStored = project->IsStored() && !(project->GetState() & RecordBit::Key);
+    return nameStored ? KSVerdict::Proceed : KSVerdict::Skip;
 }
 
 bool KSStoreImportedValue(int kind, const std::string& name)
@@ -77,18 +82,45 @@ KSVerdict KSStoreRelatedFirst(KSIncident& incident)
     return KSVerdict::Proceed;
 }
 
+namespace {
+
+/// The cached incidents that unsaved changes have taken out of the project, though the database, which the
+/// engine's delete goes by, still has them in it.
+void CollectMovedOut(const KSProject& project, KSRecordList& moved)
+{
+    for (KSIncident& incident : App().Cache().Incidents) {
+        if (!incident.IsStored() || incident.GetProject() == &project ||
+            !(incident.GetState() & RecordBit::RowAndKey))
+            continue;
+        KSIncident stored;
+        stored.IncidentID = incident.IncidentID;
+        if (KEFetchIncident(&stored, nullptr, nullptr, KEFlag::Row | KEFlag::Refresh) == KEResult::Ok &&
+            core::EqualNoCase(stored.ProjectName, project.KeyPath()))
+            moved.Add(incident);
+    }
+}
+
+} // namespace
+
 KSVerdict KSDeleteProjectContents(KSProject& project)
 {
     const KSBatch batch;
     // The engine deletes the incidents that are not cached, but would leave such projects without a parent.
     if (KSRecordList all; project.IsStored() && !App().FetchAll(KSEntity::Project, all, {}, KSFetch::Rows))
         return KSVerdict::Stop;
+    // Their changes would be lost with the row without a question, and a later save would find no row.
+    KSRecordList movedOut;
+    if (project.IsStored())
+        CollectMovedOut(project, movedOut);
     const auto erase = [](KSRecord& record) { return App().Delete(record); };
     if (!std::ranges::all_of(project.GetChildren(), erase) ||
-        !std::ranges::all_of(project.GetIncidents(), erase))
+        !std::ranges::all_of(project.GetIncidents(), erase) || !std::ranges::all_of(movedOut, erase))
         return KSVerdict::Stop;
-    return project.GetChildren().IsEmpty() && project.GetIncidents().IsEmpty() ? KSVerdict::Proceed
-                                                                               : KSVerdict::Skip;
+    const auto deleted = [](const KSRecord& record) { return App().Batch().IsBuried(record); };
+    return project.GetChildren().IsEmpty() && project.GetIncidents().IsEmpty() &&
+                   std::ranges::all_of(movedOut, deleted)
+               ? KSVerdict::Proceed
+               : KSVerdict::Skip;
 }
 
 KSVerdict KSReplaceUser(KSUser& user)

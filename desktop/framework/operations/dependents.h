@@ -9,7 +9,8 @@ class KSIncident;
 class KSProject;
 class KSUser;
 
-/// Offers to store the project of an incident, or the parent of a project, when that is new or changed.
+/// Offers to store the project of an incident, or the parent of a project, when that is new or changed. When
+/// the user declines a project that is new or renamed, the dependent is not stored either.
 KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent);
 
 /// Stores the value of that name if an import has added it to the cached lookup list of a ParameterKind.
