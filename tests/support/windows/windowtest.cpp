@@ -117,7 +117,15 @@ void WindowSession::Respond(QDialog& dialog)
     const auto found =
         std::ranges::find_if(m_expectations, [&](const auto& one) { return one.fits(dialog); });
     if (found == m_expectations.end()) {
-        ADD_FAILURE() << "Nobody expected this box: " << Describe(dialog);
+        const std::string description = Describe(dialog);
+        bool answered = false;
+        try {
+            answered = m_answerer && m_answerer(dialog);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << ": " << description;
+        }
+        if (!answered)
+            ADD_FAILURE() << "Nobody expected this box: " << description;
     } else {
         const auto script = std::move(found->script);
         m_expectations.erase(found);

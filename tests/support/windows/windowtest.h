@@ -41,6 +41,10 @@ public:
     /// Fails the test unless everything armed so far has come up.
     void VerifyExpectations();
 
+    /// Takes each box that no expectation fits, for a run whose steps cannot know which boxes they bring.
+    /// It closes the box and returns true, or returns false for a box it does not know, which fails the test.
+    void AnswerTheRest(std::function<bool(QDialog&)> answerer) { m_answerer = std::move(answerer); }
+
 private:
     struct Expectation {
         std::string description;
@@ -53,6 +57,7 @@ private:
 
     TemporaryDirectory m_scratch;
     std::list<Expectation> m_expectations;
+    std::function<bool(QDialog&)> m_answerer;
     std::unique_ptr<Watcher> m_watcher;
 };
 
