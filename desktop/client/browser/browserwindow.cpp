@@ -30,7 +30,7 @@ KMBrowserTreeWindow::KMBrowserTreeWindow(const QString& title)
 
 void KMBrowserTreeWindow::AddToolbar()
 {
-    constexpr int QueryCharacters = 20;
+    constexpr int QueryCharacters = 12;
     m_queries->setMinimumContentsLength(QueryCharacters);
     m_queries->setToolTip(ClientTexts::SavedQueries);
     m_queries->setAccessibleName(ClientTexts::SavedQueries);

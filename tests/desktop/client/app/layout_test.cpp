@@ -1,14 +1,17 @@
 // How the windows of records look in a small and in a large main window. With KORVANE_SCREENSHOTS set, each
 // page is also saved as a picture to be looked at.
 #include "desktop/framework/commands.h"
+#include "platform/ui/childwindow.h"
 #include "platform/ui/mainwindow.h"
 #include "records/records.h"
 #include "tests/support/client/clienttest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -113,6 +116,23 @@ TEST_F(ClientLayout, EveryPageShowsItsTabsLabelsAndButtonsWholeAndTheirKeysLeave
             }
         }
     }
+}
+
+TEST_F(ClientLayout, AtTheFirstStartTheToolbarsShowEveryButtonInASmallWindow)
+{
+    Frame().resize(800, 600);
+    Settle();
+    ui::ChildWindow& browser = Window("Korvane Browser");
+    browser.resize(browser.mdiArea()->viewport()->width(), browser.height());
+    Settle();
+    for (const QToolBar* bar : Frame().findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (!action->isSeparator()) {
+                EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
+            }
+        }
+    }
+    Screenshot(Frame(), "client-800x600");
 }
 
 } // namespace
