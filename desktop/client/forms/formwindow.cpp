@@ -69,7 +69,8 @@ KMFormWindow::KMFormWindow(KMDocument& document, KMManageView* header, std::vect
          {std::pair{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}}) {
         auto* shortcut = new QShortcut(QKeySequence(keys), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step] {
+        // Captured as a copy: clang before version 16 cannot capture a structured binding.
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
             const int count = static_cast<int>(m_tabCommands.size());
             const int tab = std::min(GetTabIndex(*m_currentPage), count - (step > 0 ? 1 : 0));
             SelectView(*m_tabCommands[(tab + step + count) % count]);
