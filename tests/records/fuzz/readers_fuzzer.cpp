@@ -25,12 +25,18 @@ void ReadEveryForm(std::string_view bytes, unsigned variant)
     core::Archive archive(bytes, static_cast<int>(variant & 1U));
     Record().Serialize(archive);
 
-    KSDelimitedIStream line(bytes, {.separator = variant & 2U ? ',' : '\t',
-                                    .quote = variant & 4U ? '"' : '\0',
-                                    .nullText = variant & 8U ? "NULL" : "",
-                                    .commentText = variant & 16U ? "#" : "",
-                                    .delimited = !(variant & 32U)});
-    Record().Read(line);
+    KSDelimitedIStream lines(bytes, {.separator = variant & 2U ? ',' : '\t',
+                                     .quote = variant & 4U ? '"' : '\0',
+                                     .characterQuote = variant & 64U ? '\'' : '\0',
+                                     .nullText = variant & 8U ? "NULL" : "",
+                                     .commentText = variant & 16U ? "#" : "",
+                                     .delimited = !(variant & 32U)});
+    // Line after line, as a list is read: each record must take at least one byte.
+    for (std::size_t records = 0; !lines.Failed() && !lines.AtEnd() && !lines.SkipBlankLine(); ++records) {
+        if (records > bytes.size())
+            std::abort();
+        Record().Read(lines);
+    }
 }
 
 template <class... Records>
