@@ -16,6 +16,7 @@
 #include "records/project.h"
 #include "records/relation.h"
 #include "records/user.h"
+#include "records/util/paths.h"
 
 #include <algorithm>
 
@@ -84,23 +85,40 @@ KSVerdict KSStoreRelatedFirst(KSIncident& incident)
 
 namespace {
 
-/// The cached incidents that unsaved changes have taken out of the project, though the database, which the
-/// engine's delete goes by, still has them in it.
-void CollectMovedOut(const KSProject& project, KSRecordList& moved)
+/// The cached incidents that unsaved changes have taken out of the project, or with `tree` out of the project
+/// and those below it, though the database, which the engine goes by, still has them there.
+void CollectMovedOut(const KSProject& project, bool tree, KSRecordList& moved)
 {
+    const auto inside = [&](std::string_view path) {
+        return tree ? IsPathWithin(path, project.KeyPath()) : core::EqualNoCase(path, project.KeyPath());
+    };
     for (KSIncident& incident : App().Cache().Incidents) {
-        if (!incident.IsStored() || incident.GetProject() == &project ||
-            !(incident.GetState() & RecordBit::RowAndKey))
+        const KSProject* now = incident.GetProject();
+        if (!incident.IsStored() || !(incident.GetState() & RecordBit::RowAndKey) ||
+            (now && (tree ? project.Contains(*now) : now == &project)))
             continue;
         KSIncident stored;
         stored.IncidentID = incident.IncidentID;
         if (KEFetchIncident(&stored, nullptr, nullptr, KEFlag::Row | KEFlag::Refresh) == KEResult::Ok &&
-            core::EqualNoCase(stored.ProjectName, project.KeyPath()))
+            inside(stored.ProjectName))
             moved.Add(incident);
     }
 }
 
 } // namespace
+
+KSVerdict KSStoreMovedOutFirst(KSProject& project)
+{
+    if (!project.IsStored() || !(project.GetState() & RecordBit::Key) || project.SavedPath.empty() ||
+        core::EqualNoCase(project.SavedPath, project.Name))
+        return KSVerdict::Proceed;
+    // The rename moves their rows and stamps them anew, after which their own changes could not be stored:
+    // the rename waits for those that the user keeps back.
+    KSRecordList movedOut;
+    CollectMovedOut(project, true, movedOut);
+    const auto store = [](KSRecord& incident) { return App().Modify(incident) && !KSNeedsStoring(incident); };
+    return std::ranges::all_of(movedOut, store) ? KSVerdict::Proceed : KSVerdict::Stop;
+}
 
 KSVerdict KSDeleteProjectContents(KSProject& project)
 {
@@ -111,7 +129,7 @@ KSVerdict KSDeleteProjectContents(KSProject& project)
     // Their changes would be lost with the row without a question, and a later save would find no row.
     KSRecordList movedOut;
     if (project.IsStored())
-        CollectMovedOut(project, movedOut);
+        CollectMovedOut(project, false, movedOut);
     const auto erase = [](KSRecord& record) { return App().Delete(record); };
     if (!std::ranges::all_of(project.GetChildren(), erase) ||
         !std::ranges::all_of(project.GetIncidents(), erase) || !std::ranges::all_of(movedOut, erase))

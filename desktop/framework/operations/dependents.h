@@ -13,6 +13,10 @@ class KSUser;
 /// the user declines a project that is new or renamed, the dependent is not stored either.
 KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent);
 
+/// Before a project's rename is stored, stores the cached incidents whose rows lie in its tree though their
+/// unsaved changes have taken them out of it. When the user keeps one back, the rename is not stored either.
+KSVerdict KSStoreMovedOutFirst(KSProject& project);
+
 /// Stores the value of that name if an import has added it to the cached lookup list of a ParameterKind.
 /// Only the administrator may extend the lists; for others the value stays a text in their records.
 bool KSStoreImportedValue(int kind, const std::string& name);

@@ -201,7 +201,10 @@ KSEntityDescription DescribeProjects()
                                                     {project.GetVersions().IsEmpty() && !versionsUnread,
                                                      Texts::NeedsProjectVersion}});
         }),
-        .beforeWrite = As<R>([](R& project) { return KSStoreProjectFirst(project.GetParent(), project); }),
+        .beforeWrite = As<R>([](R& project) {
+            const KSVerdict verdict = KSStoreProjectFirst(project.GetParent(), project);
+            return verdict == KSVerdict::Proceed ? KSStoreMovedOutFirst(project) : verdict;
+        }),
         .beforeDelete = As<R>(KSDeleteProjectContents),
         .link = As<R>([](R& project) {
             project.LinkParent(App().Cache().Projects);

@@ -86,18 +86,58 @@ TEST_F(Dependents, DeletingAProjectAsksAboutTheIncidentThatIsBeingMovedOut)
     EXPECT_EQ(database.Count("Project WHERE Name = '/Doomed'"), 0);
 }
 
-TEST_F(Dependents, AnIncidentMovedWithinATreeIsStoredAfterTheTreeIsRenamed)
+TEST_F(Dependents, AnIncidentBeingMovedIsStoredWhereItGoesWhenItsOldTreeIsRenamed)
 {
-    KSProject& tools = StoreProject("/Tools");
-    KSIncident& incident = StoreIncident("Crash", StoreProject("/Tools/Editor"));
-    Choose(Open(incident), "project", "/Tools");
-    Type(Open(tools), "name", "Renamed");
-    Trigger(Cmd::Update);
-    EXPECT_EQ(Stored("ProjectName = '/Renamed/Editor'"), 1);
+    StoreProject("/Other");
+    const struct {
+        const char* tree;
+        const char* to;
+        const char* whileRenamed; ///< Where the rename leaves the stored incident.
+        const char* stored;
+    } cases[] = {
+        {"/A", "/A", "/B/Editor", "/B"},
+        {"/C", "/Other", "/Other",
+         "/Other"}, // Stored first, or the rename's new stamp would stand in its way.
+    };
+    for (const auto& c : cases) {
+        KSProject& tree = StoreProject(c.tree);
+        KSIncident& incident = StoreIncident(c.tree, StoreProject(std::string(c.tree) + "/Editor"));
+        Choose(Open(incident), "project", c.to);
+        Type(Open(tree), "name", std::string(1, static_cast<char>(c.tree[1] + 1)));
+        Trigger(Cmd::Update);
+        EXPECT_EQ(Stored("ProjectName = '" + std::string(c.whileRenamed) + "'"), 1) << c.tree;
 
-    Open(incident);
-    Trigger(Cmd::Update);
-    EXPECT_EQ(Stored("ProjectName = '/Renamed'"), 1);
+        Open(incident);
+        if (IsEnabled(Cmd::Update))
+            Trigger(Cmd::Update);
+        EXPECT_EQ(Stored("Subject = '" + std::string(c.tree) + "' AND ProjectName = '" + c.stored + "'"), 1)
+            << c.tree;
+        EXPECT_EQ(incident.GetState(), 0u) << c.tree;
+    }
+}
+
+TEST_F(Dependents, ARenameWaitsForTheIncidentBeingMovedOutThatTheUserKeepsBack)
+{
+    KSProject& other = StoreProject("/Other");
+    KSProject& tree = StoreProject("/E");
+    KSIncident& incident = StoreIncident("Crash", StoreProject("/E/Editor"));
+    Type(Open(other), "name", "Elsewhere");
+    Choose(Open(incident), "project", "/Elsewhere");
+    Type(Open(tree), "name", "F");
+
+    const struct {
+        Answer answer;
+        std::vector<std::string> projects;
+    } cases[] = {
+        {Answer::No, {"/E", "/E/Editor", "/Other"}},
+        {Answer::Yes, {"/Elsewhere", "/F", "/F/Editor"}},
+    };
+    for (const auto& c : cases) {
+        ExpectMessage("Project 'Elsewhere' must be updated first", c.answer);
+        Trigger(Cmd::Update);
+        EXPECT_EQ(database.Rows("SELECT Name FROM Project ORDER BY Name"), c.projects);
+    }
+    EXPECT_EQ(Stored("ProjectName = '/Elsewhere'"), 1);
     EXPECT_EQ(incident.GetState(), 0u);
 }
 
