@@ -134,8 +134,8 @@ std::optional<KSTime> KSGraphOptionsDialog::ReadDate(QComboBox& box)
 
 void KSGraphOptionsDialog::Finish(bool preview)
 {
-    if (m_resultSet->Choice() == KSResultSet::Query && !m_resultSet->Query())
-        return ui::Warn(KSPrintText::QueryNeeded);
+    if (!m_resultSet->IsComplete())
+        return;
     const auto from = ReadDate(*m_from);
     const auto to = from ? ReadDate(*m_to) : std::nullopt;
     KSReport* const graph = Report();

@@ -1,10 +1,12 @@
 #include "desktop/framework/reports/resultsetbox.h"
 
 #include "desktop/framework/app/app.h"
+#include "desktop/framework/reports/texts.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/messages.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -58,6 +60,15 @@ KSQueryPtr KSResultSetBox::Query() const
 {
     const int index = m_query->currentIndex();
     return Choice() == KSResultSet::Query && index >= 0 ? m_queries[index] : nullptr;
+}
+
+bool KSResultSetBox::IsComplete() const
+{
+    if (Choice() != KSResultSet::Query || Query())
+        return true;
+    ui::Warn(KSPrintText::QueryNeeded);
+    m_query->setFocus();
+    return false;
 }
 
 void KSResultSetBox::ListQueries()

@@ -24,6 +24,9 @@ public:
     /// Null unless the choice is Query and one is chosen.
     KSQueryPtr Query() const;
 
+    /// False, after telling the user, when the choice is Query and none is chosen.
+    bool IsComplete() const;
+
 private:
     void ListQueries();
     void BuildQuery();

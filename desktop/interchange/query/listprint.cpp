@@ -66,6 +66,12 @@ KSPrintOptionsDialog::KSPrintOptionsDialog(KSEntity entity, bool hasSelection, Q
     verbose->setChecked(true);
 }
 
+void KSPrintOptionsDialog::accept()
+{
+    if (m_resultSet->IsComplete())
+        Dialog::accept();
+}
+
 std::int32_t KSPrintOptionsDialog::Format() const
 {
     return m_bulletList->isChecked() ? ReportFormat::BulletList : ReportFormat::Verbose;

@@ -20,6 +20,8 @@ public:
     /// A ReportFormat.
     std::int32_t Format() const;
 
+    void accept() override;
+
 private:
     KSResultSetBox* m_resultSet;
     QRadioButton* m_bulletList;

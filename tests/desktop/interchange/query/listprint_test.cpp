@@ -45,7 +45,12 @@ TEST_F(ListPrinting, TakesTheSelectionOrAllInTheChosenFormat)
                     Screenshot(dialog, "printoptions");
                 }),
                 AllOf(HasSubstr("2 records"), HasSubstr("#3 Typo in help")));
-    EXPECT_THAT(Print([](QDialog& dialog) {
+    EXPECT_THAT(Print([this](QDialog& dialog) {
+                    // Printing all would not be what was asked for.
+                    Click(dialog, "queryDocuments");
+                    ExpectMessage("Choose a query");
+                    Click(dialog, "ok");
+                    EXPECT_TRUE(dialog.isVisible());
                     Click(dialog, "allDocuments");
                     Click(dialog, "bulletList");
                 }),
