@@ -1,10 +1,10 @@
 #include "desktop/interchange/translator/recoverypage.h"
 
 #include "platform/ui/controls.h"
-#include "platform/ui/filedialogs.h"
 #include "platform/ui/layout.h"
 
 #include <QButtonGroup>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +56,10 @@ void KSTranslateRecovery::Store()
 
 void KSTranslateRecovery::Browse()
 {
-    if (const auto file = ui::AskFileToOpen("Reject File", "All Files (*)"))
-        m_rejectFile->setText(ui::ToQt(file->native()));
+    // The file is made when the first line is rejected, so it need not exist yet; and lines are added to
+    // one that does, so there is nothing to confirm.
+    QFileDialog dialog(this, "Reject File", m_rejectFile->text(), "All Files (*)");
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        m_rejectFile->setText(dialog.selectedFiles().constFirst());
 }

@@ -110,6 +110,11 @@ TEST_F(Translator, ATemplateIsSavedAndOpenedAgain)
         Map(sheet, {"LastName", "<Ignore>", "<Ignore>"});
         Choose(sheet, "pages", "Recovery");
         Click(sheet, "fail");
+        // A reject file is made when the first line is rejected.
+        const std::filesystem::path rejects = Scratch() / "rejects.txt";
+        ExpectFileDialog(rejects);
+        Click(sheet, "browse");
+        EXPECT_EQ(TextOf(sheet, "rejectFile"), rejects.native());
         Type(sheet, "rejectFile", "mine.txt");
         Choose(sheet, "pages", "Defaults");
         Choose(sheet, "contactType", ItemsOf(sheet, "contactType").back());
