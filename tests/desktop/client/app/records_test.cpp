@@ -13,6 +13,8 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/mailrecorder.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
@@ -20,9 +22,11 @@
 
 #include <fstream>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -46,9 +50,9 @@ protected:
         return document ? dynamic_cast<KSIncident&>(*document->GetRecord()).Subject : std::string();
     }
 
-    std::filesystem::path SaveToFile(KSRecord& record)
+    std::filesystem::path SaveToFile(KSRecord& record, const char* name = "crash report.kri")
     {
-        const std::filesystem::path file = Scratch().Path() / "crash report.kri";
+        const std::filesystem::path file = Scratch().Path() / name;
         App().OpenRecordDocument(record);
         ExpectFileDialog(file);
         Trigger(Cmd::SaveAs);
@@ -70,6 +74,53 @@ TEST_F(ClientRecords, FileOpensFromTheCommandLineAndByADrop)
     ASSERT_TRUE(Drop(Frame(), dropped));
     Settle();
     EXPECT_EQ(ShownSubject(), "Crash on save");
+}
+
+TEST_F(ClientRecords, EachKindOfRecordOpensFromItsFileByCommandLineRecentListAndDrop)
+{
+    KSProject& project = StoreProject("/Tools");
+    const struct {
+        KSRecord& record;
+        const char* file;
+        const char* caption;
+    } kinds[] = {
+        {StoreAccount("ACME", "Acme Tools"), "customer.kra", "Account - Acme Tools"},
+        {StoreContact("Ann", "Lee"), "person.krc", "Contact - Ann Lee"},
+        {StoreIncident("Crash on save", project), "report.kri", "Incident - "},
+        {project, "tree.krp", "Project - /Tools"},
+    };
+    std::vector<std::filesystem::path> files;
+    for (const auto& kind : kinds)
+        files.push_back(SaveToFile(kind.record, kind.file));
+    const auto expectShown = [](const char* caption) {
+        Settle();
+        EXPECT_THAT(Captions(), Contains(StartsWith(caption)));
+        EXPECT_THAT(ui::FromQt(ActiveWindow().windowTitle()), StartsWith(caption));
+        Trigger(Cmd::CloseAll);
+    };
+
+    Restart(TestDatabase::Administrator, {.files = files});
+    for (const auto& kind : kinds)
+        EXPECT_THAT(Captions(), Contains(StartsWith(kind.caption))) << kind.file;
+    Trigger(Cmd::CloseAll);
+
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        for (QMenu* menu : Frame().findChildren<QMenu*>()) {
+            if (menu->title() == "Recent &Files") {
+                emit menu->aboutToShow();
+                for (QAction* item : menu->actions()) {
+                    if (item->statusTip() == ui::ToQt(files[i].native()))
+                        item->trigger();
+                }
+            }
+        }
+        expectShown(kinds[i].caption);
+
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(files[i].c_str())});
+        ASSERT_TRUE(Drop(Frame(), dropped)) << kinds[i].file;
+        expectShown(kinds[i].caption);
+    }
 }
 
 TEST_F(ClientRecords, EmbeddedStartLogsOnAndShowsNothing)
