@@ -226,6 +226,28 @@ TEST_F(Console, AReportFileCarriesTheDefinition)
     EXPECT_EQ(ActiveWindow().windowTitle(), "<Unknown>*");
 }
 
+TEST_F(Console, RefreshingAChangedReportDefinitionAsksFirst)
+{
+    Trigger(Cmd::NewReport);
+    Type(ActiveWindow(), "name", "Backlog");
+    Type(ActiveWindow(), "file", "backlog.report");
+    Press("Ctrl+S");
+    const struct {
+        ui::Answer answer;
+        const char *shown, *title, *stored;
+    } cases[] = {{ui::Answer::Cancel, "Rest", "Rest*", "Backlog"},
+                 {ui::Answer::No, "Backlog", "Backlog", "Backlog"},
+                 {ui::Answer::Yes, "Rest", "Rest", "Rest"}};
+    for (const auto& c : cases) {
+        Type(ActiveWindow(), "name", "Rest");
+        ExpectMessage("Refreshing Report 'Rest' will cause you to lose your changes", c.answer);
+        Trigger(Cmd::Refresh);
+        EXPECT_EQ(TextOf(ActiveWindow(), "name"), c.shown) << c.stored;
+        EXPECT_EQ(ActiveWindow().windowTitle(), c.title) << c.stored;
+        EXPECT_THAT(database.Rows("SELECT Name FROM Report WHERE Type = 0"), ElementsAre(c.stored));
+    }
+}
+
 class Replacing : public ConsoleTest, public testing::WithParamInterface<DatabaseKind> {
 protected:
     Replacing() : ConsoleTest(GetParam())

@@ -209,6 +209,25 @@ TEST_P(Wizard, ACancelOrAFailureChangesNothingAndASecondTryAddsNothingTwice)
               std::tuple(6, 1, 6));
 }
 
+TEST_P(Wizard, WithoutItsRootOnlyTheContactAndTheStarterIncidentsAreStored)
+{
+    const auto before = database.Contents();
+    StartUtility();
+    Finish([&](QDialog& tree) {
+        Click(tree, "cancel");
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(database.Contents(), before);
+    });
+    Finish([this](QDialog& tree) {
+        Select(tree, "Tool");
+        Press("Del");
+        EXPECT_THAT(ItemsOf(tree, "projects"), testing::IsEmpty());
+        Generate(tree);
+    });
+    EXPECT_EQ(std::tuple(database.Count("Project"), database.Count("Contact"), database.Count("Incident")),
+              std::tuple(0, 1, 6));
+}
+
 TEST_P(Wizard, ReturnKeepsAProjectThatExists)
 {
     database.Execute("INSERT INTO Project (Name, Description) VALUES ('/Tool', 'old')");
