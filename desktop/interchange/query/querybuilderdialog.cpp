@@ -86,7 +86,7 @@ void KSQueryBuilderDialog::ListTitles()
 {
     m_titled = {m_query};
     for (const KSQueryPtr& saved : App().Settings().Templates) {
-        if (m_fixedKind == KSQueryKind::None || saved->Kind == m_fixedKind)
+        if (Fits(saved->Kind))
             m_titled.push_back(saved);
     }
     std::ranges::stable_sort(m_titled, core::LessNoCase(), &KSQuery::Title);
@@ -152,7 +152,7 @@ void KSQueryBuilderDialog::Open()
     KSQuery loaded;
     if (!loaded.Load(*path))
         return ui::ShowError(QueryTexts::CannotRead(path->native()));
-    if (m_fixedKind != KSQueryKind::None && loaded.Kind != m_fixedKind)
+    if (!Fits(loaded.Kind))
         return ui::ShowError(QueryTexts::WrongKind);
 
     m_selected = m_query;
@@ -178,6 +178,13 @@ void KSQueryBuilderDialog::Save()
         return ui::ShowError(QueryTexts::CannotWrite(path->native()));
     *m_selected = std::move(*query);
     ListTitles();
+}
+
+bool KSQueryBuilderDialog::Fits(KSQueryKind kind) const
+{
+    if (m_fixedKind != KSQueryKind::None)
+        return kind == m_fixedKind;
+    return kind == KSQueryKind::None || std::ranges::count(m_resultTypes, kind, &ResultType::kind) > 0;
 }
 
 bool KSQueryBuilderDialog::IsTitleTaken(const QString& title) const

@@ -37,6 +37,10 @@ private:
     void Open();
     void Save();
 
+    /// Whether a query of that kind may be edited here. Run would make one whose kind has no result type into
+    /// one about incidents.
+    bool Fits(KSQueryKind kind) const;
+
     /// Whether a saved query other than the selected one has the title.
     bool IsTitleTaken(const QString& title) const;
 

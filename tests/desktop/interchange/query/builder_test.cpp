@@ -154,9 +154,12 @@ TEST_F(Builder, NothingIsRunSavedOrRewrittenWhilePartOfTheTextIsUnreadable)
 
 TEST_F(Builder, TheControlsFollowTheCurrentCondition)
 {
+    // Printing builds queries for groups, which this dialog would turn into queries for incidents.
+    App().Settings().Templates.Add(std::make_shared<KSQuery>("Testers", KSQueryKind::Groups));
     Build([&](QDialog& dialog) {
         EXPECT_THAT(ItemsOf(dialog, "resultType"),
                     ElementsAre("Accounts", "Contacts", "Incidents", "Projects", "Users"));
+        EXPECT_THAT(ItemsOf(dialog, "title"), Not(Contains("Testers")));
         Type(dialog, "whereClause", "subject = \"é\" OR (IncidentID = 1 AND Colour = 2)");
         SelectRows(dialog, "selectedColumns", {1});
         EXPECT_EQ(Find<QPlainTextEdit>(dialog, "whereClause").textCursor().selectedText(),
@@ -211,10 +214,15 @@ TEST_F(Builder, OpensAFileUnderAFreeTitleAndReportsFilesThatFail)
 {
     const auto good = Scratch().Path() / "good.kmf";
     const auto bad = Scratch().Path() / "bad.kmf";
+    const auto groups = Scratch().Path() / "groups.kmf";
     KSQuery query("all accounts", KSQueryKind::Accounts);
     query.Where = "WHERE Account.Rate BETWEEN (80,81) ";
-    ASSERT_TRUE(query.Save(good) && core::WriteFile(bad, "\x20WHERE"));
+    ASSERT_TRUE(query.Save(good) && core::WriteFile(bad, "\x20WHERE") &&
+                KSQuery("Testers", KSQueryKind::Groups).Save(groups));
     Build([&](QDialog& dialog) {
+        ExpectFileDialog(groups);
+        ExpectMessage("Query returns incorrect result set");
+        Click(dialog, "open");
         ExpectFileDialog("/proc/query.kmf");
         ExpectMessage("could not be saved");
         Click(dialog, "save");
