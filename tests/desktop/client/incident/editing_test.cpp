@@ -229,6 +229,20 @@ TEST_F(IncidentEditing, TimesAreStoredAndTheirRatioIsBlankWithoutMeaning)
     EXPECT_EQ(database.Count("Incident_History WHERE ActualTime = 6"), 1);
 }
 
+TEST_F(IncidentEditing, TheTimelinesOpenByTheirCommandAndLeaveNoTabBehind)
+{
+    OpenStored("Crash");
+    const Strings tabs = ItemsOf(Form(), "tabs");
+    EXPECT_EQ(std::ranges::count(tabs, "Timelines"), 0);
+    Trigger(Cmd::IncidentTimelinePage);
+    EXPECT_EQ(TextOf(Form(), "tabs"), "Timelines");
+    Type(Form(), "projected", "8");
+    App().BroadcastUpdate(nullptr, KSUpdate::General, nullptr);
+    EXPECT_EQ(TextOf(Form(), "projected"), "8");
+    Choose(Form(), "tabs", "General");
+    EXPECT_EQ(ItemsOf(Form(), "tabs"), tabs);
+}
+
 TEST_F(IncidentEditing, FindNextMovesThroughTheFieldsAndWrapsAround)
 {
     KSIncident& incident = StoreIncident("A leak", Tools());

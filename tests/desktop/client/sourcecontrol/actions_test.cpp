@@ -149,6 +149,24 @@ TEST_F(SourceActions, CheckInOptionsAndAStatusThatIsNotConfigured)
     EXPECT_EQ(Incident().GetState(), KSIncident::Part::Sources);
 }
 
+TEST_F(SourceActions, TheProposedCommentHasOneLineEndForEachOfTheIncidentsTexts)
+{
+    AttachFromSrc({0});
+    database.Execute("UPDATE Incident SET Description = ?", {"one\r\ntwo"});
+    RestartAs("alice");
+    ExpectOk("Check Out main.c");
+    Trigger(Cmd::CheckOut);
+    Edit("main.c", "three");
+    ExpectDialog("Check In main.c", [](QDialog& dialog) {
+        EXPECT_THAT(TextOf(dialog, "comment"), HasSubstr("*=* Description *=*\none\ntwo\n\n"));
+        Click(dialog, "ok");
+    });
+    Trigger(Cmd::CheckIn);
+    const std::string comment = server.Git({"log", "-1", "--format=%B"});
+    EXPECT_THAT(comment, HasSubstr("one\ntwo\n"));
+    EXPECT_THAT(comment, Not(HasSubstr("\r")));
+}
+
 TEST_F(SourceActions, ChangedCopiesAreReplacedOnlyWithConsent)
 {
     AttachFromSrc({0, 1});
