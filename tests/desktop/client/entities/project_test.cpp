@@ -1,9 +1,11 @@
 // The pages of a project's window.
 #include "tests/desktop/client/entities/entitywindowtest.h"
 
+#include "desktop/framework/documents/document.h"
 #include "desktop/framework/operations/cacheupdates.h"
 #include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/projectpaths.h"
+#include "platform/ui/childwindow.h"
 
 namespace {
 
@@ -236,6 +238,30 @@ TEST_F(ProjectWindow, ACrossRelationKeepsTheOtherProjectsStoredRelations)
     Trigger(Cmd::DetachProjects);
     Trigger(Cmd::Update);
     EXPECT_THAT(StoredRelations(), UnorderedElementsAre("/B|/A|" + types[1], "/B|/C|Old"));
+}
+
+TEST_F(ProjectWindow, LaunchOpensEverySelectedIncidentInListOrder)
+{
+    KSProject& project = StoreProject("/A");
+    for (const char* subject : {"One", "Two", "Three"})
+        StoreIncident(subject, project);
+    QWidget& window = Open(project, "Incidents");
+    SelectRows(window, "related", {});
+    EXPECT_FALSE(Find(window, "launch").isEnabled() || IsEnabled(Cmd::LaunchIncidents));
+    EXPECT_FALSE(Find(window, "detach").isEnabled() || IsEnabled(Cmd::DetachIncidents));
+
+    SelectRows(window, "related", {0, 1, 2});
+    const std::vector<std::string> subjects = ItemsOf(window, "related", SubjectColumn);
+    ASSERT_TRUE(Find(window, "launch").isEnabled() && IsEnabled(Cmd::LaunchIncidents));
+    Click(window, "launch");
+    std::vector<std::string> opened;
+    for (const std::string& caption : Captions()) {
+        if (caption.starts_with("Incident - "))
+            opened.push_back(dynamic_cast<KSIncident&>(
+                                 *dynamic_cast<KSDocument&>(*Window(caption).GetDocument()).GetRecord())
+                                 .Subject);
+    }
+    EXPECT_EQ(opened, subjects);
 }
 
 TEST_F(ProjectWindow, IncidentsChangeProjectAndVersionTogether)
