@@ -30,6 +30,8 @@ constexpr struct Message {
     // A session whose server went away and could not be reached again.
     {KEResult::NoConnection, "Can not access data source"},
     {KEResult::NoRight, "Permission denied for this action"},
+    // A modify or delete whose row another user has deleted meanwhile.
+    {KEResult::NoRow, "This record is no longer in the data source. Another user may have deleted it."},
     {KEResult::NullArgument, "Bad memory error"},
     {KEResult::UnknownUser, "Invalid UserID"},
     {KEResult::WrongPassword, "Invalid Password"},

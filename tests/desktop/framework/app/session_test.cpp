@@ -151,6 +151,7 @@ TEST_F(ErrorMessages, SayWhatACodeMeansAndOnlyZeroSucceeds)
         {KSLogonResult::NoConnection, "Unknown Application Error [-4000]", QMessageBox::Critical},
         {missingTableResult, "Unknown Application Error [-7]", QMessageBox::Critical},
         {12, "Unknown Application Error [12]", QMessageBox::Warning},
+        {KEResult::NoRow, "This record is no longer in the data source.", QMessageBox::Warning},
         {KSOpenResult::NoAssociation, "There is no application associated", QMessageBox::Warning},
     };
     for (const auto& c : cases) {
