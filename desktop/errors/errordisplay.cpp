@@ -29,6 +29,8 @@ constexpr struct Message {
     {KEResult::NotLoggedOn, "Can not access data source"},
     // A session whose server went away and could not be reached again.
     {KEResult::NoConnection, "Can not access data source"},
+    // The logon dialog could not connect, also on its second try.
+    {KSLogonResult::NoConnection, "Can not access data source"},
     {KEResult::NoRight, "Permission denied for this action"},
     // A modify or delete whose row another user has deleted meanwhile.
     {KEResult::NoRow, "This record is no longer in the data source. Another user may have deleted it."},

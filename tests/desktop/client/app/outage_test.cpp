@@ -46,7 +46,7 @@ protected:
     void ExpectRefusedLogon()
     {
         ExpectLogon();
-        ExpectMessage("Unknown Application Error [-4000]");
+        ExpectMessage("Can not access data source");
         ExpectDialog("logonDialog", [](QDialog& dialog) { Click(dialog, "cancel"); });
     }
 

@@ -148,7 +148,7 @@ TEST_F(ErrorMessages, SayWhatACodeMeansAndOnlyZeroSucceeds)
         {KEResult::NotFound, nullptr, QMessageBox::NoIcon},
         {KSLogonResult::Cancelled, nullptr, QMessageBox::NoIcon},
         {KEResult::WrongPassword, "Invalid Password", QMessageBox::Critical},
-        {KSLogonResult::NoConnection, "Unknown Application Error [-4000]", QMessageBox::Critical},
+        {KSLogonResult::NoConnection, "Can not access data source", QMessageBox::Critical},
         {missingTableResult, "Unknown Application Error [-7]", QMessageBox::Critical},
         {12, "Unknown Application Error [12]", QMessageBox::Warning},
         {KEResult::NoRow, "This record is no longer in the data source.", QMessageBox::Warning},
