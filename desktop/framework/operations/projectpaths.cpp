@@ -2,6 +2,7 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/app/session.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/description.h"
@@ -11,6 +12,9 @@
 #include "records/incident.h"
 #include "records/project.h"
 #include "records/util/paths.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,11 +66,23 @@ void AnnounceStoredPaths(KSProject& project)
         App().Broadcast({incidents, KSUpdate::Modified, KSEntity::Incident, RecordBit::Row});
 }
 
+/// A project that is not cached may have the path in the data source. The project's own stored row does not
+/// count.
+bool IsStoredByAnother(const KSProject& project, const std::string& path)
+{
+    if (!App().Session().IsLoggedOn() || (project.IsStored() && core::EqualNoCase(project.SavedPath, path)))
+        return false;
+    KSProject stored;
+    stored.SetPath(path);
+    return KSDescribe(KSEntity::Project).fetch(stored, KEFlag::Row | KEFlag::Refresh) == KEResult::Ok;
+}
+
 /// Records are linked by path, so two projects that shared one, even for a while, would mix their incidents.
 bool MayTakePath(const KSProject& project, std::string_view parentPath, std::string_view name)
 {
     const std::string path = std::string(parentPath).append(1, PathSeparator).append(name);
     std::size_t longestTail = 0;
+    std::vector<std::pair<const KSProject*, std::string>> newPaths{{&project, path}};
     for (const KSProject& other : App().Cache().Projects) {
         if (&other != &project && other.HasName(path)) {
             ui::ShowError(OperationTexts::PathTaken(path));
@@ -76,6 +92,13 @@ bool MayTakePath(const KSProject& project, std::string_view parentPath, std::str
             const std::string_view tail =
                 std::string_view(other.Name).substr(std::string_view(project.Name).size());
             longestTail = std::max(longestTail, core::CountCharacters(tail));
+            newPaths.emplace_back(&other, path + std::string(tail));
+        }
+    }
+    for (const auto& [member, newPath] : newPaths) {
+        if (IsStoredByAnother(*member, newPath)) {
+            ui::ShowError(OperationTexts::PathTaken(newPath));
+            return false;
         }
     }
     const std::size_t length = core::CountCharacters(path) + longestTail;

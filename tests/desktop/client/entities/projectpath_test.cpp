@@ -119,3 +119,42 @@ TEST_P(ProjectPath, ANameThatCannotBeStoredIsRefusedAndStaysInItsBox)
 }
 
 } // namespace
+
+TEST_P(ProjectPath, APathThatOnlyTheDataSourceHoldsIsRefusedTooSoThatTwoProjectsNeverShareIt)
+{
+    StoreIncident("Elsewhere", StoreProject("/B"));
+    StoreProject("/AB/B/D");
+    ForgetRecords();
+    Project("/AB");
+    Project("/A/B/D");
+    Trigger(Cmd::NewProject);
+    const std::string parent = Title().substr(0, Title().rfind('/')).substr(std::size("Project - ") - 1);
+    database.Execute("INSERT INTO Project (Name) VALUES ('" + parent + "/Taken')");
+    const auto before = database.Contents();
+
+    Type(ActiveWindow(), "name", "Taken");
+    ExpectMessage("There is a project '" + parent + "/Taken' already.");
+    Trigger(Cmd::Insert);
+    Type(ActiveWindow(), "name", "Free");
+    ExpectMessage("has not been inserted", Answer::No);
+    Trigger(Cmd::Close);
+
+    Open(Project("/A/B"));
+    ExpectPick("Move Project To", {"/<ROOT>"});
+    ExpectMessage("There is a project '/B' already.");
+    Trigger(Cmd::MoveProject);
+    ExpectPick("Move Project To", {"/AB"});
+    ExpectMessage("There is a project '/AB/B/D' already.");
+    Trigger(Cmd::MoveProject);
+    EXPECT_EQ(Title(), "Project - /A/B");
+    Trigger(Cmd::Close);
+    EXPECT_EQ(database.Contents(), before);
+
+    FetchAll(KSEntity::Project);
+    FetchAll(KSEntity::Incident);
+    for (const auto& [path, subject] : {std::pair{"/B", "Elsewhere"}, {"/A/B", "In B"}}) {
+        const KSIncidentList& incidents = Project(path).GetIncidents();
+        ASSERT_EQ(incidents.GetCount(), 1U) << path;
+        EXPECT_EQ(incidents.GetAt(0)->Subject, subject);
+    }
+}
