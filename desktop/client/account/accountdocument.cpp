@@ -77,6 +77,10 @@ bool KMAccountDocument::SetCode(const std::string& code)
     // Projects are linked by the code: without one, or with another account's, they would be lost to this
     // one.
     const KSAccount* holder = code.empty() ? nullptr : App().Cache().Accounts.FindByName(code);
+    KSAccount stored; // An account that has not been fetched is linked by its code as soon as it is.
+    stored.Code = code;
+    if (!holder && !code.empty() && KSReadRow(stored))
+        holder = &stored;
     if (holder && holder != &account) {
         ui::ShowError(AccountTexts::CodeTaken(code));
         return false;

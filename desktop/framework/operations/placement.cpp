@@ -16,17 +16,11 @@
 
 namespace {
 
-/// Reads the stored row into a record that has only its key.
-bool ReadRow(KSRecord& row)
-{
-    return KSDescribe(KSEntityOf(row)).fetch(row, KEFlag::Row | KEFlag::Refresh) == KEResult::Ok;
-}
-
 void ReturnToProject(KSIncident& incident)
 {
     KSIncident stored;
     stored.IncidentID = incident.IncidentID;
-    if (!incident.IsStored() || !ReadRow(stored))
+    if (!incident.IsStored() || !KSReadRow(stored))
         return;
     incident.ProjectName = stored.ProjectName;
     incident.VersionName = stored.VersionName;
@@ -50,7 +44,7 @@ void ReturnToAccount(KSProject& project)
 {
     KSProject stored;
     stored.SetPath(project.SavedPath);
-    if (!project.IsStored() || !ReadRow(stored))
+    if (!project.IsStored() || !KSReadRow(stored))
         return;
     project.AccountCode = stored.AccountCode;
     project.LinkAccount(App().Cache().Accounts);
@@ -61,6 +55,12 @@ void ReturnToAccount(KSProject& project)
 }
 
 } // namespace
+
+bool KSReadRow(KSRecord& row)
+{
+    return App().Session().IsLoggedOn() &&
+           KSDescribe(KSEntityOf(row)).fetch(row, KEFlag::Row | KEFlag::Refresh) == KEResult::Ok;
+}
 
 void KSMarkChanged(KSRecord& record, KSRecordBits parts)
 {

@@ -23,6 +23,9 @@ void KSPlaceIncident(KSIncident& incident, KSProject& project, std::string versi
 /// Null leaves the project without an account. False when its present account cannot be fetched.
 bool KSPlaceProject(KSProject& project, KSAccount* account);
 
+/// Reads the stored row into a record that has only its key. False when there is none, and while logged off.
+bool KSReadRow(KSRecord& row);
+
 /// For a new project or account that is about to be given up: the stored records that were put into it go
 /// back to where the data source has them, and keep their other changes. Does nothing for other records.
 void KSReturnPlaced(KSRecord& container);

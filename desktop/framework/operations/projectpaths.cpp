@@ -2,10 +2,10 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
-#include "desktop/framework/app/session.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/description.h"
+#include "desktop/framework/operations/placement.h"
 #include "engine/kordata.h"
 #include "platform/core/text.h"
 #include "platform/ui/messages.h"
@@ -70,11 +70,11 @@ void AnnounceStoredPaths(KSProject& project)
 /// count.
 bool IsStoredByAnother(const KSProject& project, const std::string& path)
 {
-    if (!App().Session().IsLoggedOn() || (project.IsStored() && core::EqualNoCase(project.SavedPath, path)))
+    if (project.IsStored() && core::EqualNoCase(project.SavedPath, path))
         return false;
     KSProject stored;
     stored.SetPath(path);
-    return KSDescribe(KSEntity::Project).fetch(stored, KEFlag::Row | KEFlag::Refresh) == KEResult::Ok;
+    return KSReadRow(stored);
 }
 
 /// Records are linked by path, so two projects that shared one, even for a while, would mix their incidents.

@@ -206,4 +206,32 @@ TEST_F(ContactWindow, IncidentsShowFromBothSidesBeforeAndAfterARestart)
     EXPECT_EQ(ann().Description, "");
 }
 
+TEST_F(AccountWindow, ACodeThatOnlyTheDataSourceHoldsIsRefusedSoThatItsProjectsStayWithIt)
+{
+    StoreAccount("BOLT", "Bolt Works");
+    StoreProject("/A");
+    database.Execute("UPDATE Project SET AccountCode = 'BOLT'");
+    ForgetRecords();
+    FetchAll(KSEntity::Project);
+    Trigger(Cmd::NewAccount);
+    QWidget& window = ActiveWindow();
+    Type(window, "name", "Acme Tools");
+    Type(window, "code", "BOLT");
+    ExpectMessage("an account with the code 'BOLT' already");
+    Trigger(Cmd::Insert);
+    EXPECT_EQ(database.Count("Account"), 1);
+
+    Type(window, "code", "ACME");
+    Trigger(Cmd::Insert);
+    FetchAll(KSEntity::Account);
+    std::vector<std::string> projects;
+    for (const KSAccount& account : App().Cache().Accounts) {
+        for (const KSProject& project : account.GetProjects())
+            projects.push_back(account.Code + project.Name);
+    }
+    EXPECT_THAT(projects, ElementsAre("BOLT/A"));
+    EXPECT_THAT(database.Rows("SELECT Code, Name FROM Account"),
+                UnorderedElementsAre("ACME|Acme Tools", "BOLT|Bolt Works"));
+}
+
 } // namespace
