@@ -16,6 +16,7 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     void* ownerWindow = nullptr;         ///< Means something only to the presenter.
     std::optional<Answer> defaultAnswer; ///< The button that Return presses, when not the first.
+    bool news = false;                   ///< Tells of work done, rather than warning of a problem.
 };
 
 /// Called on the thread that raises the message, which need not be the one that owns the windows.

@@ -1,8 +1,8 @@
 #include "platform/reportengine/output/printing.h"
 
+#include "platform/core/message.h"
 #include "platform/reportengine/failure.h"
 #include "platform/reportengine/layout/document.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/printsetup.h"
 #include "platform/ui/texts.h"
 
@@ -115,7 +115,7 @@ void PrintToDefaultPrinter(const Document& document, const QString& title)
     const QString path = UnusedPdfFile(setup.pdfFolder, title);
     if (!WritePdf(document, title, path))
         throw Failure(Error::Output, ui::FromQt(ui::Texts::CannotWrite(path)));
-    ui::ShowMessage(PrintedToFile(path), ui::Severity::Information, ui::Buttons::Ok, MessageCaption);
+    core::ShowMessage({.caption = MessageCaption, .text = ui::FromQt(PrintedToFile(path)), .news = true});
 }
 
 void PrintWithDialog(const Document& document, const QString& title, QWidget* parent)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gmock/gmock.h>
@@ -83,4 +84,26 @@ TEST_F(DialogTest, ABoxThatNobodyExpectedFailsTheTest)
     EXPECT_NONFATAL_FAILURE(ui::Inform("Surprise"), "Surprise");
     ExpectMessage("Never");
     EXPECT_NONFATAL_FAILURE(VerifyExpectations(), "Never");
+}
+
+TEST_F(DialogTest, ALibrarysMessageShowsTheIconOfItsKind)
+{
+    const struct {
+        core::Message message;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {{"Report", "Printed to a file", ui::Buttons::Ok, nullptr, {}, true}, QMessageBox::Information},
+        {{"Database Message", "Lost"}, QMessageBox::Warning},
+        {{"SCCS", "Replace?", ui::Buttons::YesNo}, QMessageBox::Question},
+    };
+    for (const auto& c : cases) {
+        ExpectDialog(c.message.caption, [&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), c.icon) << c.message.text;
+            box->close();
+        });
+        core::ShowMessage(c.message);
+        VerifyExpectations();
+    }
 }
