@@ -47,38 +47,36 @@ protected:
 
     std::optional<KSImportReport> TryImport()
     {
-        const KSKnownRecords known{configuration, projects, users, [&]() -> auto& {return projects.AddNew();
+        const auto newProject = [&]() -> KSProject& { return projects.AddNew(); };
+        const auto newUser = [&]() -> KSUser& { return users.AddNew(); };
+        const KSKnownRecords known{configuration, projects, users, newProject, newUser};
+        const auto take = [&](auto record) { taken.Adopt(std::move(record)); };
+        return KSReadDataFile(file, options, known, take,
+                              [&](std::size_t done, std::size_t) { offsets.push_back(done); });
     }
-    , [&]() -> auto& { return users.AddNew(); }
+
+    /// The mapped columns of each record, with blanks between them.
+    std::vector<std::string> Taken() const
+    {
+        std::vector<std::string> lines;
+        for (const KSRecord& record : taken) {
+            std::string& line = lines.emplace_back();
+            for (const KSColumnIndex index : options.FieldOrder)
+                line += (line.empty() ? "" : " ") + KSColumnAt(options.Table, index)->get(record);
+        }
+        return lines;
+    }
+
+    TemporaryDirectory folder;
+    fs::path file = folder / "in.dat";
+    fs::path rejectFile = folder / "Reject.txt";
+    KSTranslateOptions options;
+    KSConfiguration configuration;
+    KSProjectList projects;
+    KSUserList users;
+    KSRecordList taken;
+    std::vector<std::size_t> offsets;
 };
-return KSReadDataFile(
-    file, options, known, [&](auto record) { taken.Adopt(std::move(record)); },
-    [&](std::size_t done, std::size_t) { offsets.push_back(done); });
-} // namespace
-
-/// The mapped columns of each record, with blanks between them.
-std::vector<std::string> Taken() const
-{
-    std::vector<std::string> lines;
-    for (const KSRecord& record : taken) {
-        std::string& line = lines.emplace_back();
-        for (const KSColumnIndex index : options.FieldOrder)
-            line += (line.empty() ? "" : " ") + KSColumnAt(options.Table, index)->get(record);
-    }
-    return lines;
-}
-
-TemporaryDirectory folder;
-fs::path file = folder / "in.dat";
-fs::path rejectFile = folder / "Reject.txt";
-KSTranslateOptions options;
-KSConfiguration configuration;
-KSProjectList projects;
-KSUserList users;
-KSRecordList taken;
-std::vector<std::size_t> offsets;
-}
-;
 
 constexpr std::string_view UnknownStatus = "one,open,/Tools,2.0,ann\r\n"
                                            "two,Parked,/Tools,2.0,ann\r\n"
