@@ -6,7 +6,6 @@
 
 #include <QLayout>
 #include <QShortcut>
-#include <QTabBar>
 
 #include <algorithm>
 
@@ -82,13 +81,13 @@ bool KMFormWindow::SelectView(const ui::Command& page)
 {
     if (&page == m_currentPage)
         return true;
-    const bool keysAreOnTabs = m_tabs->tabBar()->hasFocus();
+    const bool keysAreOnTabs = m_tabs->hasFocus();
     if ((m_pageView && !m_pageView->Save()) || !ReplacePage(page))
         return false;
 
     m_pageView->OnInitialUpdate();
     if (keysAreOnTabs)
-        m_tabs->tabBar()->setFocus();
+        m_tabs->setFocus();
     else if (QWidget* control = FirstControl(*m_pageView))
         control->setFocus();
     return true;
@@ -106,14 +105,12 @@ bool KMFormWindow::ReplacePage(const ui::Command& page)
 
     const int tab = GetTabIndex(page);
     const int spareTab = static_cast<int>(m_tabCommands.size());
-    if (tab == m_tabs->count())
+    if (tab == m_tabs->Count())
         m_tabs->AddTab({});
-    m_tabs->setTabText(tab, TabCaption(page));
+    m_tabs->SetTabText(tab, TabCaption(page));
     m_tabs->ShowPage(tab, view);
-    if (tab != spareTab && m_tabs->count() > spareTab) {
-        m_tabs->widget(spareTab)->deleteLater();
-        m_tabs->removeTab(spareTab);
-    }
+    if (tab != spareTab && m_tabs->Count() > spareTab)
+        m_tabs->RemoveTab(spareTab);
     return true;
 }
 

@@ -1,49 +1,64 @@
 #include "desktop/client/forms/tabcontrol.h"
 
 #include "platform/ui/layout.h"
+#include "platform/ui/tabstrip.h"
 
-#include <QKeyEvent>
 #include <QLayout>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 KSTabControl::KSTabControl(std::function<void(int)> onChosen)
+    : m_strip(new ui::TabStrip(std::move(onChosen))), m_page(new QWidget)
 {
     setObjectName("tabs");
-    tabBar()->installEventFilter(this);
-    connect(this, &QTabWidget::currentChanged, this, [this, onChosen = std::move(onChosen)](int tab) {
-        if (tab < 0 || tab == m_selected)
-            return;
-        // The page before stays in sight while it is saved, since it may have something to say.
-        SetCurSel(m_selected);
-        onChosen(tab);
-    });
+    setFocusProxy(m_strip);
+    ui::Column{}.AttachTo(m_page);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    m_page->layout()->setContentsMargins(frame, frame, frame, frame);
+    ui::Column{m_strip, ui::Grow(m_page)}.AttachWithoutMarginsTo(this);
+    layout()->setSpacing(0);
 }
 
 int KSTabControl::AddTab(const QString& text)
 {
-    auto* place = new QWidget;
-    ui::Column{}.AttachWithoutMarginsTo(place);
-    return addTab(place, text);
+    return m_strip->AddTab(text);
+}
+
+void KSTabControl::SetTabText(int tab, const QString& text)
+{
+    m_strip->SetTabText(tab, text);
+}
+
+void KSTabControl::RemoveTab(int tab)
+{
+    m_strip->RemoveTab(tab);
+}
+
+int KSTabControl::Count() const
+{
+    return m_strip->Count();
 }
 
 void KSTabControl::ShowPage(int tab, QWidget* page)
 {
-    widget(tab)->layout()->addWidget(page);
+    // The page before has hidden itself and goes once its work is done.
+    m_page->layout()->addWidget(page);
     page->show();
-    SetCurSel(tab);
+    m_strip->SetCurrent(tab);
 }
 
-void KSTabControl::SetCurSel(int tab)
+void KSTabControl::paintEvent(QPaintEvent*)
 {
-    m_selected = tab;
-    setCurrentIndex(tab);
-}
-
-bool KSTabControl::eventFilter(QObject* watched, QEvent* event)
-{
-    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
-    if (watched != tabBar() || (key != Qt::Key_Left && key != Qt::Key_Right))
-        return QTabWidget::eventFilter(watched, event);
-    setCurrentIndex((currentIndex() + (key == Qt::Key_Right ? 1 : count() - 1)) % count());
-    return true;
+    // The frame of the page reaches under the strip, so that the selected tab opens onto it.
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = m_strip->size();
+    frame.selectedTabRect = m_strip->TabRect(m_strip->Current()).translated(m_strip->pos());
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &frame, this);
+    frame.rect = m_page->geometry().adjusted(0, -overlap, 0, 0);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/childwindow.h"
 #include "platform/ui/mainwindow.h"
+#include "platform/ui/tabstrip.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,6 +80,11 @@ std::vector<QModelIndex> RowsOf(const QAbstractItemView& view)
 QTabBar* TabBar(QWidget& widget)
 {
     return qobject_cast<QAbstractItemView*>(&widget) ? nullptr : Within<QTabBar>(widget);
+}
+
+ui::TabStrip* Strip(QWidget& widget)
+{
+    return qobject_cast<QAbstractItemView*>(&widget) ? nullptr : Within<ui::TabStrip>(widget);
 }
 
 std::string WithoutMnemonic(QString text)
@@ -183,6 +189,8 @@ void Choose(const QWidget& root, const char* name, const std::string& item)
             emit box->activated(index);
             emit box->textActivated(QString::fromStdString(item));
         });
+    } else if (ui::TabStrip* strip = Strip(control)) {
+        Perform([&] { QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(index).center()); });
     } else if (QTabBar* tabs = TabBar(control)) {
         Perform([&] { tabs->setCurrentIndex(index); });
     } else {
@@ -195,6 +203,8 @@ std::string TextOf(const QWidget& root, const char* name)
     QWidget& control = Find(root, name);
     if (const auto* button = qobject_cast<QAbstractButton*>(&control))
         return WithoutMnemonic(button->text());
+    if (const ui::TabStrip* strip = Strip(control))
+        return WithoutMnemonic(strip->TabText(strip->Current()));
     if (const QTabBar* tabs = TabBar(control))
         return WithoutMnemonic(tabs->tabText(tabs->currentIndex()));
     for (const char* property : {"plainText", "currentText", "text"}) {
@@ -211,6 +221,9 @@ std::vector<std::string> ItemsOf(const QWidget& root, const char* name, int colu
     if (const auto* box = qobject_cast<QComboBox*>(&control)) {
         for (int index = 0; index < box->count(); ++index)
             items.push_back(box->itemText(index).toStdString());
+    } else if (const ui::TabStrip* strip = Strip(control)) {
+        for (int index = 0; index < strip->Count(); ++index)
+            items.push_back(WithoutMnemonic(strip->TabText(index)));
     } else if (const QTabBar* tabs = TabBar(control)) {
         for (int index = 0; index < tabs->count(); ++index)
             items.push_back(WithoutMnemonic(tabs->tabText(index)));

@@ -3,6 +3,7 @@
 #include "desktop/framework/commands.h"
 #include "platform/ui/childwindow.h"
 #include "platform/ui/mainwindow.h"
+#include "platform/ui/tabstrip.h"
 #include "records/records.h"
 #include "tests/support/client/clienttest.h"
 
@@ -10,10 +11,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QToolBar>
 #include <functional>
 #include <gmock/gmock.h>
+#include <set>
 
 namespace {
 
@@ -44,12 +45,16 @@ std::vector<std::string> CutOff(const QWidget& window)
     });
 }
 
-std::vector<std::string> HiddenTabs(const QTabBar& tabs)
+/// The tabs that lie outside the strip, or are too small for their text.
+std::vector<std::string> HiddenTabs(const ui::TabStrip& tabs)
 {
     std::vector<std::string> hidden;
-    for (int tab = 0; tab < tabs.count(); ++tab)
-        if (!tabs.rect().contains(tabs.tabRect(tab)))
-            hidden.push_back(tabs.tabText(tab).toStdString());
+    for (int tab = 0; tab < tabs.Count(); ++tab) {
+        const QRect place = tabs.TabRect(tab);
+        if (!tabs.rect().contains(place) || place.width() < tabs.TabSizeHint(tab).width() ||
+            place.height() < tabs.TabSizeHint(tab).height())
+            hidden.push_back(tabs.TabText(tab).toStdString());
+    }
     return hidden;
 }
 
@@ -110,12 +115,55 @@ TEST_F(ClientLayout, EveryPageShowsItsTabsLabelsAndButtonsWholeAndTheirKeysLeave
                 Settle();
                 const std::string name = where + "-" + QString(page->text).remove('&').toStdString();
                 EXPECT_THAT(CutOff(form), testing::IsEmpty()) << name;
-                EXPECT_THAT(HiddenTabs(*form.findChild<QTabBar*>()), testing::IsEmpty()) << name;
+                EXPECT_THAT(HiddenTabs(*form.findChild<ui::TabStrip*>()), testing::IsEmpty()) << name;
                 EXPECT_THAT(ClashesWithTheMenuBar(form), testing::IsEmpty()) << name;
                 Screenshot(Frame(), name);
             }
         }
     }
+}
+
+TEST_F(ClientLayout, TabsThatDoNotFitWrapIntoFullRowsWithTheSelectedOneNextToThePage)
+{
+    App().OpenRecordDocument(StoreIncident("Crash", StoreProject("/Tools")));
+    Settle();
+    QWidget& form = ActiveWindow();
+    Frame().resize(800, 600);
+    form.showMaximized();
+    Settle();
+    const auto& tabs = *form.findChild<ui::TabStrip*>();
+    const auto rowOf = [&tabs](int tab) { return tabs.TabRect(tab).top(); };
+    const auto bottomRow = [&] {
+        int bottom = 0;
+        for (int tab = 0; tab < tabs.Count(); ++tab)
+            bottom = std::max(bottom, rowOf(tab));
+        return bottom;
+    };
+    ASSERT_EQ(tabs.Count(), 10);
+    ASSERT_GT(bottomRow(), 0) << "The tabs fit in one row";
+    std::set<int> rows, fullRows;
+    for (int tab = 0; tab < tabs.Count(); ++tab) {
+        rows.insert(rowOf(tab));
+        if (tabs.TabRect(tab).right() == tabs.rect().right())
+            fullRows.insert(rowOf(tab));
+    }
+    EXPECT_EQ(fullRows, rows);
+    EXPECT_THAT(HiddenTabs(tabs), testing::IsEmpty());
+    EXPECT_EQ(rowOf(tabs.Current()), bottomRow());
+
+    int above = 0;
+    while (rowOf(above) == bottomRow())
+        ++above;
+    const std::string text = tabs.TabText(above).toStdString();
+    Choose(form, "tabs", text);
+    EXPECT_EQ(TextOf(form, "tabs"), text);
+    EXPECT_EQ(rowOf(above), bottomRow());
+    EXPECT_THAT(HiddenTabs(tabs), testing::IsEmpty());
+
+    Frame().resize(1600, 1000);
+    Settle();
+    EXPECT_EQ(bottomRow(), 0) << "The tabs stay in rows in a wide window";
+    EXPECT_THAT(HiddenTabs(tabs), testing::IsEmpty());
 }
 
 TEST_F(ClientLayout, AtTheFirstStartTheToolbarsShowEveryButtonInASmallWindow)

@@ -1,16 +1,29 @@
 #include "tests/desktop/client/forms/formtest.h"
 
 #include "desktop/framework/nodes/transfer.h"
+#include "platform/ui/tabstrip.h"
 #include "records/group.h"
 #include "records/incident.h"
 
 #include <QDialog>
 #include <QMimeData>
-#include <QTabWidget>
+#include <QtTest/qtestmouse.h>
 
 using FormWindowTest = FormTest;
 using testing::ElementsAre;
 using testing::SizeIs;
+
+namespace {
+
+/// As a click does, which takes no focus.
+void ClickTab(const QWidget& frame, int tab)
+{
+    auto& strip = *Find(frame, "tabs").findChild<ui::TabStrip*>();
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.TabRect(tab).center());
+    Settle();
+}
+
+} // namespace
 
 TEST_F(FormWindowTest, TabsAndCommandsShowOnePageAtATime)
 {
@@ -60,8 +73,7 @@ TEST_F(FormWindowTest, TheKeysFollowAClickOnATab)
 {
     OpenContact();
     Focus(*frame, "zip");
-    Find<QTabWidget>(*frame, "tabs").setCurrentIndex(2); // As a click does, which takes no focus.
-    Settle();
+    ClickTab(*frame, 2);
     EXPECT_TRUE(Find(*frame, "related").hasFocus());
 }
 
@@ -72,8 +84,7 @@ TEST_F(FormWindowTest, APageThatRefusesKeepsItsTab)
     ExpectMessage("Digits only");
     Trigger(Cmd::ContactIncidentsPage);
     ExpectMessage("Digits only");
-    Find<QTabWidget>(*frame, "tabs").setCurrentIndex(1); // As a click does, which takes no focus.
-    Settle();
+    ClickTab(*frame, 1);
     EXPECT_EQ(TextOf(*frame, "tabs"), "Address");
     EXPECT_EQ(TextOf(*frame, "zip"), "none");
     EXPECT_EQ(contact.Zip, "");
