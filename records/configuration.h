@@ -32,8 +32,9 @@ public:
         static constexpr KSFieldMask HardwareLists = 0x40;
     };
 
-    /// The bit, in the flag and state words, of the list of a kind below ParameterKind::StoredCount.
-    static constexpr KSRecordBits ListPart(int kind) { return 0x2U << kind; }
+    /// The bit, in the flag and state words, of the list of a kind below ParameterKind::StoredCount: the
+    /// bits after the one of the record's own row.
+    static constexpr KSRecordBits ListPart(int kind) { return RecordBit::Row << (kind + 1); }
 
     ~KSConfiguration() override { Retire(); }
 

@@ -12,9 +12,10 @@
 /// record itself; the stored hash turns most mismatches away without touching the record.
 class KSKeyIndex {
 public:
+    /// Room for twice as many keys as expected before it is half full.
     explicit KSKeyIndex(std::size_t expected)
-        : m_shift(64 - std::countr_zero(std::bit_ceil(4 * expected + 4))),
-          m_cells(std::size_t(1) << (64 - m_shift))
+        : m_shift(HashBits - std::countr_zero(std::bit_ceil(4 * expected + 4))),
+          m_cells(std::size_t(1) << (HashBits - m_shift))
     {
     }
 
@@ -46,6 +47,7 @@ public:
 
 private:
     static constexpr std::uint32_t None = UINT32_MAX;
+    static constexpr int HashBits = 64; ///< Of the product whose top bits pick a cell.
 
     struct Cell {
         std::uint32_t hash = 0;

@@ -45,6 +45,8 @@ void InTabOrder(std::initializer_list<QWidget*> controls)
 }
 
 constexpr int ChoicesWidth = 120;
+/// Against the stretch beside them, which has a share of one: the choices take all the room they may.
+constexpr int ChoicesShare = 100;
 
 } // namespace
 
@@ -115,7 +117,7 @@ KMIncidentGeneralView::KMIncidentGeneralView(KMDocument& document) : KMIncidentA
         {"&Category:", m_category, ui::Stretch},
     };
     ui::Column{
-        ui::Row{ui::Grow(AtMostAsWideAs(ChoicesWidth, choices), 100), ui::Stretch},
+        ui::Row{ui::Grow(AtMostAsWideAs(ChoicesWidth, choices), ChoicesShare), ui::Stretch},
         "Descripti&on:",
         ui::Grow(description),
     }
@@ -140,7 +142,7 @@ KMIncidentPropertyView::KMIncidentPropertyView(KMDocument& document) : KMInciden
                   }),
     };
     ui::Column{
-        ui::Row{ui::Grow(AtMostAsWideAs(ChoicesWidth, content), 100), ui::Stretch},
+        ui::Row{ui::Grow(AtMostAsWideAs(ChoicesWidth, content), ChoicesShare), ui::Stretch},
         ui::Stretch,
     }
         .AttachTo(this);

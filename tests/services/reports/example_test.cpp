@@ -1,16 +1,9 @@
 // Every shipped report over the example that the wizard loads: more rows than one page holds, and texts
 // that others write.
-#include "services/reports/korprint.h"
-
 #include "engine/dataset/dataset.h"
-#include "engine/kordata.h"
 #include "platform/core/installation.h"
-#include "records/logoninfo.h"
-#include "records/records.h"
 #include "records/util/datetime.h"
-#include "tests/support/database/databasetest.h"
-#include "tests/support/reports/pdfprinter.h"
-#include "tests/support/windows/windowtest.h"
+#include "tests/services/reports/reporttest.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +11,7 @@ using namespace testing;
 
 namespace {
 
-class ExampleReports : public DatabaseTest, public WindowSession {
+class ExampleReports : public ReportTest {
 protected:
     void SetUp() override
     {
@@ -39,23 +32,12 @@ protected:
         ASSERT_EQ(KRLogon(&logon), KRResult::Ok);
     }
 
-    void TearDown() override
-    {
-        KRLogoff();
-        KELogoff();
-    }
-
     std::vector<std::string> Printed(const KSReport& report)
     {
-        ExpectMessage(PdfPrinter::Notice);
-        EXPECT_EQ(KRPrintReport(&report, nullptr, 0), KRResult::Ok) << report.Name;
+        SCOPED_TRACE(report.Name);
+        Print([&] { return KRPrintReport(&report, nullptr, 0); });
         return printer.TakePages();
     }
-
-    KSLogonBlock logon{database.Name(), TestDatabase::Administrator, TestDatabase::Password,
-                       LogonFlag::KeepSession};
-    KSReportList definitions;
-    PdfPrinter printer;
 };
 
 INSTANTIATE_TEST_SUITE_P(, ExampleReports, BothDatabases(), DatabaseName);

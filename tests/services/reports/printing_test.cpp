@@ -1,14 +1,7 @@
-#include "services/reports/korprint.h"
-
-#include "engine/kordata.h"
 #include "platform/core/files.h"
-#include "records/logoninfo.h"
-#include "records/records.h"
 #include "records/util/datetime.h"
-#include "tests/support/database/databasetest.h"
-#include "tests/support/reports/pdfprinter.h"
+#include "tests/services/reports/reporttest.h"
 #include "tests/support/reports/sampledata.h"
-#include "tests/support/windows/windowtest.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +9,7 @@ using namespace testing;
 
 namespace {
 
-class Printing : public DatabaseTest, public WindowSession {
+class Printing : public ReportTest {
 protected:
     void SetUp() override
     {
@@ -32,14 +25,6 @@ protected:
         database.Connection().Commit();
     }
 
-    void TearDown() override
-    {
-        KRSetDirectory(nullptr);
-        KRSetParent(nullptr);
-        KRLogoff();
-        KELogoff();
-    }
-
     KSReport* Definition(std::int32_t entity, std::int32_t format = ReportFormat::BulletList)
     {
         return definitions.Find(KSReport(entity, format));
@@ -47,8 +32,7 @@ protected:
 
     std::string Printed(const std::function<int()>& print)
     {
-        ExpectMessage(PdfPrinter::Notice);
-        EXPECT_EQ(print(), KRResult::Ok);
+        Print(print);
         return printer.TakeText();
     }
 
@@ -56,11 +40,6 @@ protected:
     {
         return Printed([&] { return KRPrintReport(report, selection, 0); });
     }
-
-    KSLogonBlock logon{database.Name(), TestDatabase::Administrator, TestDatabase::Password,
-                       LogonFlag::KeepSession};
-    KSReportList definitions;
-    PdfPrinter printer;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Printing, BothDatabases(), DatabaseName);

@@ -23,6 +23,16 @@ void ClickTab(const QWidget& frame, int tab)
     Settle();
 }
 
+/// Presses each key in turn, and after each expects the tab beside it to be selected.
+void ExpectTabsAfterKeys(const QWidget& frame,
+                         std::initializer_list<std::pair<const char*, const char*>> steps)
+{
+    for (const auto& [keys, tab] : steps) {
+        Press(keys);
+        EXPECT_EQ(TextOf(frame, "tabs"), tab) << keys;
+    }
+}
+
 } // namespace
 
 TEST_F(FormWindowTest, TabsAndCommandsShowOnePageAtATime)
@@ -39,26 +49,19 @@ TEST_F(FormWindowTest, TabsAndCommandsShowOnePageAtATime)
     EXPECT_THAT(ItemsOf(*frame, "tabs"), ElementsAre("Address", "Description", "Incidents"));
 
     Focus(*frame, "tabs");
-    for (const auto& [key, tab] : {std::pair("Left", "Incidents"),
-                                   {"Left", "Description"},
-                                   {"Right", "Incidents"},
-                                   {"Right", "Address"}}) {
-        Press(key);
-        EXPECT_EQ(TextOf(*frame, "tabs"), tab);
-    }
+    ExpectTabsAfterKeys(
+        *frame,
+        {{"Left", "Incidents"}, {"Left", "Description"}, {"Right", "Incidents"}, {"Right", "Address"}});
 }
 
 TEST_F(FormWindowTest, CtrlPageDownAndUpGoFromTabToTabFromAnyControl)
 {
     KSContact& contact = OpenContact();
     Focus(*frame, "zip");
-    for (const auto& [keys, tab] : {std::pair("Ctrl+PgDown", "Description"),
-                                    {"Ctrl+PgDown", "Incidents"},
-                                    {"Ctrl+PgDown", "Address"},
-                                    {"Ctrl+PgUp", "Incidents"}}) {
-        Press(keys);
-        EXPECT_EQ(TextOf(*frame, "tabs"), tab);
-    }
+    ExpectTabsAfterKeys(*frame, {{"Ctrl+PgDown", "Description"},
+                                 {"Ctrl+PgDown", "Incidents"},
+                                 {"Ctrl+PgDown", "Address"},
+                                 {"Ctrl+PgUp", "Incidents"}});
 
     Trigger(Cmd::ContactAddressPage);
     Type(*frame, "zip", "none");
