@@ -36,7 +36,11 @@ bool Fetch(const Offer& offer)
 bool KMAskFetchAll(KSEntity entity, bool offerCancel)
 {
     const auto offer = std::ranges::find(Offers, entity, &Offer::entity);
-    if (offer == std::end(Offers) || App().RestoringWindows || !App().Cache().List(entity).IsEmpty())
+    if (offer == std::end(Offers) || !App().Cache().List(entity).IsEmpty())
+        return true;
+    // Restored windows of records fill from their own queries; the notifications have none, so a restored
+    // Notifications window still offers to fetch. Inside a batch, the batch's work fills the cache.
+    if (entity == KSEntity::Notification ? App().Batch().IsOpen() : App().RestoringWindows)
         return true;
 
     const ui::Answer answer = ui::Ask(ClientTexts::FetchAll(offer->name),

@@ -39,6 +39,13 @@ void Toggle(const NamedWindow& named)
         named.Show();
 }
 
+const NamedWindow* Titled(std::string_view title)
+{
+    const auto named =
+        std::ranges::find(NamedWindows, title, [](const NamedWindow& n) { return n.title.View(); });
+    return named == std::end(NamedWindows) ? nullptr : &*named;
+}
+
 } // namespace
 
 void KMHandleNamedWindows(ui::CommandTarget& target)
@@ -52,13 +59,18 @@ void KMHandleNamedWindows(ui::CommandTarget& target)
 
 bool KMShowNamedWindow(std::string_view title)
 {
-    for (const NamedWindow& named : NamedWindows) {
-        if (named.title.View() == title) {
-            named.Show();
-            return true;
-        }
-    }
-    return false;
+    const NamedWindow* named = Titled(title);
+    if (named)
+        named->Show();
+    return named != nullptr;
+}
+
+bool KMRestoreNamedWindow(std::string_view title)
+{
+    const NamedWindow* named = Titled(title);
+    if (named && KMAskFetchAll(named->shows, false))
+        named->Show();
+    return named != nullptr;
 }
 
 std::string_view KMNameOfWindow(const ui::ChildWindow& window)

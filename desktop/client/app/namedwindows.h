@@ -14,5 +14,9 @@ void KMHandleNamedWindows(ui::CommandTarget& target);
 /// Opens the window of that title, or brings it to the front. False when no window has the title.
 bool KMShowNamedWindow(std::string_view title);
 
+/// Opens a window kept from the last run as its command would, offering to fetch what it shows. False when no
+/// window has the title.
+bool KMRestoreNamedWindow(std::string_view title);
+
 /// The title without the count of records; empty for any other window.
 std::string_view KMNameOfWindow(const ui::ChildWindow& window);

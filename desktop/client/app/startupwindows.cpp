@@ -25,7 +25,7 @@ void RunQueriesWithoutWindow()
 bool Open(const KSWindowState& state)
 {
     if (state.Kind & KSWindowKind::Named)
-        return KMShowNamedWindow(state.Name);
+        return KMRestoreNamedWindow(state.Name);
     const KSQueryPtr query = App().Settings().Templates.Find(state.Name);
     return (state.Kind & KSWindowKind::Query) && query && App().RunQuery(query, nullptr);
 }

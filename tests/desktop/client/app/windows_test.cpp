@@ -66,6 +66,18 @@ TEST_F(ClientWindows, RestartBringsBackTheOpenWindowsWhereTheyWere)
     }
 }
 
+TEST_F(ClientWindows, ARestoredNotificationsWindowStillOffersToFetch)
+{
+    ExpectMessage("Do you want to fetch all Notifications?", ui::Answer::No);
+    Trigger(Cmd::WindowNotifications);
+    ASSERT_TRUE(IsChecked(Cmd::WindowNotifications));
+
+    ExpectMessage("Do you want to fetch all Notifications?", ui::Answer::No);
+    Restart();
+    VerifyExpectations();
+    EXPECT_TRUE(IsChecked(Cmd::WindowNotifications));
+}
+
 TEST_F(ClientWindows, FirstUseMarksIncidentsAndProjectsToBeFetchedAtStartup)
 {
     StoreTwoIncidents();
