@@ -10,7 +10,6 @@ KMRelatedPage::KMRelatedPage(KMDocument& document, KSNodeList* list, KMRelatedSe
 
     list->setObjectName("related");
     list->setDragDropMode(QAbstractItemView::DragOnly); // A drop is meant for the page's record, not a row's.
-    list->SetDeleteAction([this] { Detach(); });
     connect(list, &KSNodeList::SelectionChanged, this, &KMRelatedPage::EnableButtons);
 
     SetContent(list);

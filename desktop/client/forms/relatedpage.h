@@ -22,7 +22,8 @@ struct KMRelatedSet {
     std::function<void(const KSRecordList&)> detachRecords;
 };
 
-/// The list, named "related", beside the buttons "attach", "detach" and "launch".
+/// The list, named "related", beside the buttons "attach", "detach" and "launch". The Delete key runs the
+/// selected nodes' own Delete; only the buttons and the commands detach.
 class KMRelatedPage : public KMButtonPage {
 public:
     /// Takes the list over.
