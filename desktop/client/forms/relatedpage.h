@@ -20,6 +20,9 @@ struct KMRelatedSet {
 
     /// Gets the selected records, never none.
     std::function<void(const KSRecordList&)> detachRecords;
+
+    const char* detachText = "Deta&ch";
+    const char* launchText = "&Launch";
 };
 
 /// The list, named "related", beside the buttons "attach", "detach" and "launch". The Delete key runs the

@@ -85,4 +85,33 @@ TEST_F(RelatedPages, TheDeleteKeyBreaksNoLinkAndDeletesOnlyAfterTheUsualQuestion
     EXPECT_EQ(database.Count("Project_Projects"), 1);
 }
 
+TEST_F(RelatedPages, EachPageNamesItsButtons)
+{
+    const struct {
+        KSRecord& record;
+        const ui::Command& page;
+        std::vector<std::string> buttons; // Attach, Detach, Launch
+    } cases[] = {
+        {crash, Cmd::IncidentContactsPage, {"Attach...", "Detach", "Launch"}},
+        {crash, Cmd::IncidentIncidentsPage, {"Attach...", "Detach...", "Launch..."}},
+        {crash, Cmd::IncidentDocumentsPage, {"Attach...", "Detach", "Launch..."}},
+        {tools, Cmd::ProjectProjectsPage, {"Attach...", "Detach...", "Launch..."}},
+        {tools, Cmd::ProjectIncidentsPage, {"Attach...", "Detach", "Launch..."}},
+        {tools, Cmd::ProjectAccountPage, {"Attach...", "Detach", "Launch"}},
+        {harbor, Cmd::AccountContactsPage, {"Attach...", "Detach...", "Launch..."}},
+        {harbor, Cmd::AccountProjectsPage, {"Attach...", "Detach...", "Launch..."}},
+        {ann, Cmd::ContactIncidentsPage, {"Attach...", "Detach", "Launch..."}},
+    };
+    for (const auto& c : cases) {
+        const QWidget& window = OpenOn(c.record, c.page);
+        const std::string name = ui::FromQt(window.windowTitle()) + " " + std::string(c.page.text.View());
+        std::vector<std::string> buttons;
+        for (const char* button : {"attach", "detach", "launch"})
+            buttons.push_back(TextOf(window, button));
+        EXPECT_EQ(buttons, c.buttons) << name;
+        Screenshot(Frame(),
+                   "related-" + QString::fromStdString(name).remove('&').replace('/', ' ').toStdString());
+    }
+}
+
 } // namespace
