@@ -44,7 +44,8 @@ KMAccountContactsView::KMAccountContactsView(KMAccountDocument& document)
     : KMRelatedPage(document, new KSContactNodeList,
                     {KSAccount::Part::Contacts, Cmd::AttachContacts, Cmd::DetachContacts, Cmd::LaunchContacts,
                      [this, &document](KSRecord&) { List().ShowRecords(document.Account().GetContacts()); },
-                     [&document](const KSRecordList& contacts) { document.DetachContacts(contacts); }})
+                     [&document](const KSRecordList& contacts) { document.DetachContacts(contacts); },
+                     "Deta&ch...", "&Launch..."})
 {
 }
 
@@ -52,6 +53,7 @@ KMAccountProjectsView::KMAccountProjectsView(KMAccountDocument& document)
     : KMRelatedPage(document, new KSProjectNodeList,
                     {KSAccount::Part::Projects, Cmd::AttachProjects, Cmd::DetachProjects, Cmd::LaunchProjects,
                      [this, &document](KSRecord&) { List().ShowRecords(document.Account().GetProjects()); },
-                     [&document](const KSRecordList& projects) { document.DetachProjects(projects); }})
+                     [&document](const KSRecordList& projects) { document.DetachProjects(projects); },
+                     "Deta&ch...", "&Launch..."})
 {
 }

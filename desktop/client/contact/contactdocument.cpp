@@ -17,7 +17,7 @@ KMContactDocument::KMContactDocument() : KMDocument(KSEntity::Contact)
     AddPage(Cmd::ContactAddressPage, KEFlag::Row, [this] { return new KMContactAddressView(*this); });
     AddPage(Cmd::ContactDescriptionPage, KEFlag::Row, [this] {
         return new KMTextPage(*this, &KSContact::Description, ContactTexts::Description,
-                              KMTextPage::Kind::Notes);
+                              KMTextPage::Kind::NoteOnOpening);
     });
     AddPage(Cmd::ContactIncidentsPage, KEContactSet::Incidents,
             [this] { return new KMContactIncidentsView(*this); });

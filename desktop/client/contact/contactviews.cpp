@@ -78,6 +78,7 @@ KMContactIncidentsView::KMContactIncidentsView(KMContactDocument& document)
                     {KSContact::Part::Incidents, Cmd::AttachIncidents, Cmd::DetachIncidents,
                      Cmd::LaunchIncidents,
                      [this, &document](KSRecord&) { List().ShowRecords(document.Contact().GetIncidents()); },
-                     [&document](const KSRecordList& incidents) { document.DetachIncidents(incidents); }})
+                     [&document](const KSRecordList& incidents) { document.DetachIncidents(incidents); },
+                     "Deta&ch", "&Launch..."})
 {
 }

@@ -10,15 +10,14 @@ KMRelatedPage::KMRelatedPage(KMDocument& document, KSNodeList* list, KMRelatedSe
 
     list->setObjectName("related");
     list->setDragDropMode(QAbstractItemView::DragOnly); // A drop is meant for the page's record, not a row's.
-    list->SetDeleteAction([this] { Detach(); });
     connect(list, &KSNodeList::SelectionChanged, this, &KMRelatedPage::EnableButtons);
 
     SetContent(list);
     AddButton("attach", "A&ttach...", m_set.attach);
-    AddButton("detach", "Deta&ch", m_set.detach);
+    AddButton("detach", m_set.detachText, m_set.detach);
     if (m_set.launch) {
         Handle(*m_set.launch, [this] { m_list.OpenSelection(); }).When(hasSelection);
-        AddButton("launch", "&Launch", *m_set.launch);
+        AddButton("launch", m_set.launchText, *m_set.launch);
     }
 }
 

@@ -20,9 +20,13 @@ struct KMRelatedSet {
 
     /// Gets the selected records, never none.
     std::function<void(const KSRecordList&)> detachRecords;
+
+    const char* detachText = "Deta&ch";
+    const char* launchText = "&Launch";
 };
 
-/// The list, named "related", beside the buttons "attach", "detach" and "launch".
+/// The list, named "related", beside the buttons "attach", "detach" and "launch". The Delete key runs the
+/// selected nodes' own Delete; only the buttons and the commands detach.
 class KMRelatedPage : public KMButtonPage {
 public:
     /// Takes the list over.

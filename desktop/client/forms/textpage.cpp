@@ -10,10 +10,11 @@ KMTextPage::KMTextPage(KMDocument& document, const KSField& field, ui::Text name
 {
     QPlainTextEdit* text = ui::TextEdit("text");
     text->setAccessibleName(name);
-    if (kind == Kind::Notes)
-        BindNote(text, field, name);
-    else
+    if (kind == Kind::Plain)
         Bind(text, field, name);
+    else
+        BindNote(text, field, name,
+                 kind == Kind::Notes ? KSNoteHeader::OnOpeningAndStoring : KSNoteHeader::OnOpening);
     ui::Column{text}.AttachTo(this);
     setFocusProxy(text);
 }

@@ -28,7 +28,8 @@ KMIncidentIncidentsView::KMIncidentIncidentsView(KMIncidentDocument& document)
                          static_cast<KSRelatedNodeList&>(List()).ShowRelated(incident.GetRelatedIncidents(),
                                                                              incident.GetRelations());
                      },
-                     std::bind_front(&KMIncidentDocument::DetachIncidents, &document)})
+                     std::bind_front(&KMIncidentDocument::DetachIncidents, &document), "Deta&ch...",
+                     "&Launch..."})
 {
 }
 
@@ -37,7 +38,7 @@ KMIncidentDocumentView::KMIncidentDocumentView(KMIncidentDocument& document)
           document, new KSDocumentNodeList,
           {Part::Documents, Cmd::AttachDocuments, Cmd::DetachDocuments, Cmd::LaunchDocuments,
            [this, &document](KSRecord&) { List().ShowRecords(document.GetIncident()->GetDocuments()); },
-           std::bind_front(&KMIncidentDocument::DetachDocuments, &document)})
+           std::bind_front(&KMIncidentDocument::DetachDocuments, &document), "Deta&ch", "&Launch..."})
 {
 }
 

@@ -129,7 +129,8 @@ KMProjectProjectsView::KMProjectProjectsView(KMProjectDocument& document)
                          static_cast<KSRelatedNodeList&>(List()).ShowRelated(project.GetRelatedProjects(),
                                                                              project.GetRelations());
                      },
-                     [&document](const KSRecordList& projects) { document.DetachProjects(projects); }})
+                     [&document](const KSRecordList& projects) { document.DetachProjects(projects); },
+                     "Deta&ch...", "&Launch..."})
 {
 }
 
@@ -138,6 +139,7 @@ KMProjectIncidentsView::KMProjectIncidentsView(KMProjectDocument& document)
           document, new KSIncidentNodeList,
           {Part::Incidents, Cmd::AttachIncidents, Cmd::DetachIncidents, Cmd::LaunchIncidents,
            [this, &document](KSRecord&) { List().ShowRecords(document.Project().GetIncidents()); },
-           [&document](const KSRecordList& incidents) { document.ChangeIncidentsProject(incidents); }})
+           [&document](const KSRecordList& incidents) { document.ChangeIncidentsProject(incidents); },
+           "Deta&ch", "&Launch..."})
 {
 }

@@ -20,7 +20,7 @@ KSDocument::KSDocument(KSEntity entity) : m_entity(entity)
         return HasStoredRecord() && IsModified();
     });
     HandleOnSaved(Cmd::Refresh, [this] { RefreshRecord(); }).When([this] { return HasStoredRecord(); });
-    Handle(Cmd::Delete, [this] { DeleteRecord(); });
+    Handle(Cmd::Delete, [this] { DeleteRecord(); }).When([this] { return m_record != nullptr; });
     HandleOnSaved(Cmd::Export, [this] { ExportRecord(); });
     HandleOnSaved(Cmd::Print, [this] { PrintRecord(false); });
     HandleOnSaved(Cmd::PrintPreview, [this] { PrintRecord(true); });

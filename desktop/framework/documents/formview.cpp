@@ -69,10 +69,10 @@ void KSFormView::Bind(QWidget* box, const KSField& field, ui::Text name)
     Bind(box, KSValueOfField(*GetRecord(), field, name));
 }
 
-void KSFormView::BindNote(QWidget* box, const KSField& field, ui::Text name)
+void KSFormView::BindNote(QWidget* box, const KSField& field, ui::Text name, KSNoteHeader header)
 {
     KSTextValue value = KSValueOfField(*GetRecord(), field, name);
-    value.isNote = true;
+    value.note = header;
     Bind(box, std::move(value));
 }
 

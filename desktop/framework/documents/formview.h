@@ -42,7 +42,8 @@ protected:
 
     /// The box is a QLineEdit or a QPlainTextEdit; `name` is for the message about a text that is too long.
     void Bind(QWidget* box, const KSField& field, ui::Text name);
-    void BindNote(QWidget* box, const KSField& field, ui::Text name);
+    void BindNote(QWidget* box, const KSField& field, ui::Text name,
+                  KSNoteHeader header = KSNoteHeader::OnOpeningAndStoring);
     void Bind(QWidget* box, KSTextValue value);
 
     /// The item whose text is the field's is selected, or none. Choosing one stores its text, runs `onChosen`

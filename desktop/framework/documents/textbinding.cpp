@@ -28,6 +28,13 @@ std::size_t LimitOf(const KSRecord& record, const KSField& field)
     return LongTextLimit;
 }
 
+bool BringsNoteHeader(KSUpdate code, KSNoteHeader header)
+{
+    if (code == KSUpdate::General)
+        return header != KSNoteHeader::None;
+    return code == KSUpdate::Modified && header == KSNoteHeader::OnOpeningAndStoring;
+}
+
 } // namespace
 
 KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Text name)
@@ -68,8 +75,7 @@ void KSTextBinding::Load(const KSRecord& record, KSUpdate code)
     // One header serves a note until the record is stored.
     if (!isSameRecord || !(record.GetState() & RecordBit::Row))
         m_noteBegun = false;
-    const bool offersNote =
-        m_value.isNote && !m_noteBegun && (code == KSUpdate::General || code == KSUpdate::Modified);
+    const bool offersNote = !m_noteBegun && BringsNoteHeader(code, m_value.note);
 
     std::string text = m_value.read(record);
     if (isSameRecord && text == m_known && !offersNote)
@@ -131,7 +137,7 @@ void KSTextBinding::Show(const std::string& text)
     } else {
         auto& lines = static_cast<QPlainTextEdit&>(m_box);
         lines.setPlainText(ui::ToQt(text));
-        if (m_value.isNote)
+        if (m_value.note != KSNoteHeader::None)
             lines.moveCursor(QTextCursor::End);
     }
     m_showing = false;

@@ -11,6 +11,13 @@
 class KSField;
 class QWidget;
 
+/// When a running log offers a note header, which reaches the record only if the user types.
+enum class KSNoteHeader {
+    None,
+    OnOpening,           ///< When the box first shows the record.
+    OnOpeningAndStoring, ///< Also after each store, for the next note.
+};
+
 /// How a text box reaches its value.
 struct KSTextValue {
     ui::Text name;     ///< For the message about a text that is too long.
@@ -24,8 +31,7 @@ struct KSTextValue {
     /// nothing.
     bool writesAtOnce = false;
 
-    /// A running log: the box offers a note header, which reaches the record only if the user types.
-    bool isNote = false;
+    KSNoteHeader note = KSNoteHeader::None;
 };
 
 /// A text field of the record's class, with the limit that the class gives it. It is written at once, so

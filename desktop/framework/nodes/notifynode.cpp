@@ -120,8 +120,9 @@ std::string KSNotifyNode::GetCaption() const
 ui::Icon KSNotifyNode::GetImage() const
 {
     // By NotifyType.
-    constexpr ui::Icon Images[] = {Icons::Notification, Icons::Account, Icons::Contact, Icons::Incident,
-                                   Icons::Project,      Icons::Group,   Icons::User};
+    constexpr ui::Icon Images[] = {
+        Icons::Notification,          Icons::Account, Icons::Contact, Icons::Incident,
+        Icons::ProjectAboveIncidents, Icons::Group,   Icons::User};
     const int type = As<KSNotify>().Type;
     return Images[type > 0 && type < std::ssize(Images) ? type : 0];
 }

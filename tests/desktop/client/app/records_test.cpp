@@ -3,9 +3,11 @@
 
 #include "desktop/framework/documents/document.h"
 #include "desktop/framework/documents/serveritem.h"
+#include "desktop/framework/icons.h"
 #include "desktop/framework/lists/nodelist.h"
 #include "desktop/framework/lists/nodewindows.h"
 #include "desktop/framework/settings/settings.h"
+#include "engine/kordata.h"
 #include "platform/core/archive.h"
 #include "platform/core/installation.h"
 #include "platform/ui/documentmanager.h"
@@ -227,6 +229,42 @@ TEST_F(ClientRecords, AnothersChangeIsAnnouncedAndItsRowOpensTheIncident)
     EXPECT_EQ(ShownSubject(), "Crash on save");
     EXPECT_EQ(ListIn("Notifications").GetCount(), 0);
     EXPECT_EQ(database.Count("Notify WHERE DestinationID = 'bob'"), 0);
+}
+
+TEST_F(ClientRecords, ANotificationShowsThePictureOfWhatItIsAbout)
+{
+    struct Notification {
+        std::int16_t type;
+        const char* key;
+        std::string text;
+        ui::Icon picture;
+    };
+    const Notification notifications[] = {
+        {NotifyType::Account, "HARBOR", "An account changed", Icons::Account},
+        {NotifyType::Contact, "1", "A contact changed", Icons::Contact},
+        {NotifyType::Incident, "1", "An incident changed", Icons::Incident},
+        {NotifyType::Project, "/Tools", "A project changed", Icons::ProjectAboveIncidents},
+    };
+    for (const auto& n : notifications) {
+        KSNotify notification("bob", NotifyAction::Modify, n.type, n.key, n.text);
+        notification.DestinationID = TestDatabase::Administrator;
+        notification.NotifyDate = KSDateTime::Now();
+        ASSERT_EQ(KEInsertNotify(&notification, KEFlag::Row), KEResult::Ok);
+    }
+    ExpectMessage("Do you want to fetch all Notifications?", ui::Answer::Yes);
+    Trigger(Cmd::WindowNotifications);
+    Screenshot(Frame(), "client-notification-pictures");
+
+    const QAbstractItemModel& rows = *ListIn("Notifications").model();
+    ASSERT_EQ(rows.rowCount(), std::ssize(notifications));
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex cell = rows.index(row, 0);
+        const auto* n =
+            std::ranges::find(notifications, cell.data().toString().toStdString(), &Notification::text);
+        ASSERT_NE(n, std::end(notifications));
+        EXPECT_EQ(cell.data(Qt::DecorationRole).value<QIcon>().cacheKey(), n->picture.ToQt().cacheKey())
+            << n->text;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "tests/desktop/client/entities/entitywindowtest.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest/qtestkeyboard.h>
 
 namespace {
 
@@ -158,6 +160,27 @@ TEST_F(ContactWindow, EachBoxReachesItsColumnAndIsCutToIt)
                   std::string(b.limit, letter));
     }
     Screenshot(Frame(), "contact-address");
+}
+
+TEST_F(ContactWindow, TheDescriptionOffersANoteHeaderOnlyWhenItOpens)
+{
+    const auto headers = [](const std::string& text) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find("FROM:"); at != std::string::npos; at = text.find("FROM:", at + 1))
+            ++count;
+        return count;
+    };
+    KSContact& contact = StoreContact("Ann", "Lee");
+    QWidget& window = Open(contact, "Description");
+    QTest::keyClicks(&Find<QPlainTextEdit>(window, "text"), "Called back");
+    Trigger(Cmd::Update);
+    EXPECT_EQ(headers(database.Value("SELECT Description FROM Contact")), 1u);
+    EXPECT_EQ(headers(TextOf(window, "text")), 1u);
+    EXPECT_THAT(TextOf(window, "text"), testing::EndsWith("Called back"));
+    Screenshot(Frame(), "contact-description-stored");
+
+    Trigger(Cmd::Close);
+    EXPECT_EQ(headers(TextOf(Open(contact, "Description"), "text")), 2u);
 }
 
 TEST_F(ContactWindow, IncidentsShowFromBothSidesBeforeAndAfterARestart)

@@ -34,6 +34,14 @@ TEST_F(DocumentTest, ANewRecordIsInsertedUpdatedAndDeleted)
     EXPECT_EQ(database.Count("Contact"), 0);
 }
 
+TEST_F(DocumentTest, DeleteIsOfferedOnlyWithARecord)
+{
+    SampleDocument document;
+    EXPECT_FALSE(document.FindHandler(Cmd::Delete)->IsEnabled());
+    document.SetRecord(StoreContact("Ann", "Lee"));
+    EXPECT_TRUE(document.FindHandler(Cmd::Delete)->IsEnabled());
+}
+
 TEST_F(DocumentTest, AnUntouchedNewRecordGoesSilentlyWithItsWindow)
 {
     Trigger(Cmd::NewContact);
