@@ -11,7 +11,10 @@ long KEDatabase::Execute(const std::string& sql, odbc::Values values, const KESe
     if (!IsWriting())
         throw KEFailure{KEResult::Failed};
     values.insert(values.end(), selection.values.begin(), selection.values.end());
-    return m_connection->Execute(Complete(sql, selection), values);
+    // A driver that cannot tell answers -1.
+    const long changed = std::max(0L, m_connection->Execute(Complete(sql, selection), values));
+    m_changedRows += changed;
+    return changed;
 }
 
 void KEDatabase::Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow)

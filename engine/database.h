@@ -18,6 +18,8 @@ public:
     /// Runs `sql`, with `values` for its "?", on the selected rows, and returns how many it changed.
     long Execute(const std::string& sql, odbc::Values values = {}, const KESelection& selection = {});
     void Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow);
+    /// The rows that Execute has changed so far; only a difference means anything.
+    long ChangedRows() const { return m_changedRows; }
 
     /// Only in a writing operation.
     KECounters& Counters() { return m_counters.value(); }
@@ -70,4 +72,5 @@ private:
     std::unique_ptr<odbc::Connection> m_connection;
     std::optional<KECounters> m_counters;
     std::vector<std::function<void()>> m_undo;
+    long m_changedRows = 0;
 };

@@ -11,6 +11,8 @@
 
 namespace DataSetOption {
 /// InsertAll adds to a database that is in use: no configuration, and the records get new ids and dates.
+/// Links between the set's incidents, and notes of changes to them, follow the new numbers. An incident may
+/// only be linked to one of the set or to a stored one.
 inline constexpr std::uint32_t NewRecords = 0x1000;
 } // namespace DataSetOption
 

@@ -7,6 +7,9 @@
 #include "platform/core/scopeexit.h"
 #include "records/records.h"
 
+#include <charconv>
+#include <map>
+
 namespace {
 
 constexpr const char* EveryRow = "";
@@ -19,6 +22,60 @@ void RequireAdministrator(KEDatabase&)
 {
     if (!Engine().CurrentUser().Administrator)
         throw KEFailure{KEResult::NoRight};
+}
+
+/// Until the scope ends. Under the lock only, so that no other thread's change goes without its trigger.
+auto TriggersOff()
+{
+    return core::ScopeExit([before = Engine().autoNotify.exchange(false)] { Engine().autoNotify = before; });
+}
+
+/// The notes of changes to incidents that now have other numbers follow them.
+void RenumberIncidents(KEDatabase& database, KSNotifyList& notes,
+                       const std::map<std::int32_t, std::int32_t>& renumbered)
+{
+    for (KSNotifyTrigger& note : notes) {
+        if (note.Type != NotifyType::Incident)
+            continue;
+        const std::string& key = note.KeyValue;
+        std::int32_t number = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (error != std::errc() || end != key.data() + key.size())
+            continue;
+        const auto found = renumbered.find(number);
+        if (found == renumbered.end())
+            continue;
+        // The incidents take their numbers back after a rollback, and so must the notes.
+        database.OnRollback([held = KSRef<KSNotifyTrigger>(&note), before = std::string(key)] {
+            if (held)
+                held->KeyValue = before;
+        });
+        note.KeyValue = std::to_string(found->second);
+    }
+}
+
+/// For incidents that get new numbers.
+void RequireNumberedLinks(const KSIncidentList& incidents)
+{
+    // The number of an incident that is neither in this set nor stored names no incident once the set's
+    // incidents have new ones: a link to it would join another incident, or none.
+    for (const KSIncident& incident : incidents) {
+        for (const KSIncident& related : incident.GetRelatedIncidents()) {
+            if (!incidents.Contains(related) && !related.IsStored())
+                throw KEFailure{DataSetResult::Damaged};
+        }
+    }
+}
+
+/// After the incidents themselves, so that every link is written with the numbers that they have now.
+void InsertIncidentLinks(const KSIncidentList& incidents)
+{
+    // The links are part of each incident's insert, which has announced it already.
+    const auto quiet = TriggersOff();
+    for (KSIncident& incident : incidents) {
+        if (!incident.GetRelatedIncidents().IsEmpty())
+            Check(KEInsertIncident(&incident, KEIncidentSet::Incidents));
+    }
 }
 
 template <class Record>
@@ -68,11 +125,21 @@ int KSDataSet::InsertAll()
             Check(CountProgress());
         }
     };
-    return Engine().Write([&](KEDatabase&) {
+    std::map<std::int32_t, std::int32_t> renumbered;
+    const auto insertIncident = [&](KSIncident* incident, KEFlags all) {
+        const KSKeyNumber before = incident->IncidentID;
+        const int result = KEInsertIncident(incident, all & ~KEIncidentSet::Incidents);
+        if (result == KEResult::Ok && before != NullInt && before != incident->IncidentID)
+            renumbered[before] = incident->IncidentID;
+        return result;
+    };
+    return Engine().Write([&](KEDatabase& database) {
         if (restoring) {
             Check(OnPhase(ChunkTag::Configuration, KSDataSetPhase::Inserting));
             Check(KEInsertConfiguration(&Configuration, flags));
             Check(CountProgress());
+        } else {
+            RequireNumberedLinks(Incidents);
         }
         insertList(ChunkTag::Report, KEInsertReport, Reports);
         insertList(ChunkTag::Group, KEInsertGroup, Groups);
@@ -80,7 +147,10 @@ int KSDataSet::InsertAll()
         insertList(ChunkTag::Contact, KEInsertContact, Contacts);
         insertList(ChunkTag::Account, KEInsertAccount, Accounts);
         insertList(ChunkTag::Project, KEInsertProject, Projects);
-        insertList(ChunkTag::Incident, KEInsertIncident, Incidents);
+        insertList(ChunkTag::Incident, insertIncident, Incidents);
+        InsertIncidentLinks(Incidents);
+        for (KSNotifyList* notes : {&Notifications, &Triggers})
+            RenumberIncidents(database, *notes, renumbered);
         insertList(NotificationTag, KEInsertNotify, Notifications);
         insertList(NotificationTag, KEInsertNotifyTrigger, Triggers);
     });
@@ -111,9 +181,7 @@ int KSDataSet::DeleteAll()
 int KSDataSet::ReplaceAll()
 {
     return Engine().Write([this](KEDatabase&) {
-        // Switched off under the lock only, so that no other thread's change goes without its trigger.
-        const core::ScopeExit restore(
-            [before = Engine().autoNotify.exchange(false)] { Engine().autoNotify = before; });
+        const auto quiet = TriggersOff();
         const bool keepConfiguration = Options & DataSetOption::NewRecords;
         if (keepConfiguration)
             Check(KEFetchConfiguration(&Configuration, nullptr, KEFlag::All));

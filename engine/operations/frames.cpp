@@ -114,8 +114,11 @@ int Write(const KETable& table, KSRecord* record, Action action, const KESelecti
                 TestStamp(database, table, *record);
             record->Stamp = database.Counters().Next(KECounter::Stamp);
         }
+        // A change that reached no row must not be announced: it would tell of a record that never existed.
+        const long changedBefore = database.ChangedRows();
         steps(database);
-        LeaveTrigger(database, table, *record, action);
+        if (database.ChangedRows() != changedBefore)
+            LeaveTrigger(database, table, *record, action);
     });
 }
 

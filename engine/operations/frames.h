@@ -9,8 +9,8 @@
 enum class Action { Insert, Modify, Delete };
 
 /// Runs the steps as one transaction. Before them come the tests for a null record, the logon and the rights,
-/// and, if the flags select the own row, the stamp test and the new stamp; after them the trigger. A rollback
-/// restores the record's stamp and its flag and state words.
+/// and, if the flags select the own row, the stamp test and the new stamp; after them the trigger, if the
+/// steps changed a row. A rollback restores the record's stamp and its flag and state words.
 int Write(const KETable& table, KSRecord* record, Action action, const KESelection& selection, KEFlags flags,
           const KEEngine::Steps& steps);
 

@@ -131,6 +131,18 @@ TEST_P(Entities, AccountsComeAndGo)
     EXPECT_EQ(fetched.Rate, 12.5);
 }
 
+TEST_P(Entities, DeletingWhatIsNotThereTellsNobody)
+{
+    KIAccountInfo account{.Code = Text("NOSUCH")};
+    KIIncidentInfo incident = Incident();
+    incident.IncidentID = 9999;
+    EXPECT_EQ(KIDeleteAccount(&account, " WHERE Code = 'NOPE'"), KI_OK);
+    EXPECT_EQ(KIDeleteIncident(&incident, " WHERE Incident.IncidentID = 8888"), KI_OK);
+    EXPECT_EQ(KIDeleteAccount(&account, nullptr), KI_NO_ROW);
+    EXPECT_EQ(KIDeleteIncident(&incident, nullptr), KI_NO_ROW);
+    EXPECT_EQ(database.Count("Notify_Trigger"), 0);
+}
+
 TEST_P(Entities, BuffersEndTerminatedWithinTheirCapacity)
 {
     database.Execute("INSERT INTO Account (Code, Name, UserID) VALUES ('LONGCODE', 'aüb', 'ann')");

@@ -190,6 +190,71 @@ TEST_P(DataSet, RecordsReadBeforeALoadAreOutOfDate)
     EXPECT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), KEResult::Changed);
 }
 
+TEST_P(DataSet, NewNumbersKeepTheLinksBetweenIncidents)
+{
+    KSIncident& first = NewIncident("First");
+    KSIncident& second = NewIncident("Second");
+    KSIncident& third = NewIncident("Third");
+    first.AddRelatedIncident(third, "Blocks");
+    third.AddRelatedIncident(second, "Related");
+    for (KSIncident* incident : {&first, &third})
+        ASSERT_EQ(KEModifyIncident(incident, nullptr, KEIncidentSet::Incidents), 0);
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    const fs::path withoutSecond = directory / "without.dmp";
+    {
+        KSDataSet set;
+        ASSERT_EQ(set.Open(file), 0);
+        set.Incidents.Remove(*set.Incidents.FindById(second.IncidentID));
+        ASSERT_EQ(set.Create(withoutSecond), 0);
+    }
+
+    const std::string links = "SELECT a.Subject, b.Subject, RelatedType FROM Incident_Incidents "
+                              "JOIN Incident a ON a.IncidentID = Incident_Incidents.IncidentID "
+                              "JOIN Incident b ON b.IncidentID = RelatedIncidentID ORDER BY a.Subject";
+    const struct {
+        fs::path file;
+        Texts links;
+    } cases[] = {
+        {file, {"First|Third|Blocks", "Third|Second|Related"}},
+        {withoutSecond, {"First|Third|Blocks"}}, // A link can only be to an incident that is there.
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(KELoadData(c.file.c_str(), DataSetOption::NewRecords), 0) << c.file;
+        EXPECT_EQ(database.Rows(links), c.links) << c.file;
+        EXPECT_EQ(database.Count("Incident_Incidents"), std::ssize(c.links)) << c.file;
+        EXPECT_EQ(database.Count("Incident WHERE IncidentID <= 3"), 0) << c.file;
+    }
+}
+
+TEST_P(DataSet, NewNumbersAreFollowedByWhatNamesThem)
+{
+    KSIncident& stored = NewIncident("Stored");
+    TakeTriggers();
+    KSDataSet set(DataSetOption::NewRecords);
+    KSIncident& added = set.Incidents.AddNew();
+    added.IncidentID = stored.IncidentID;
+    added.Subject = "Added";
+    added.AddRelatedIncident(stored, "Related");
+    KSNotify& note = set.Triggers.AddNew();
+    note.Type = NotifyType::Incident;
+    note.KeyValue = std::to_string(stored.IncidentID);
+    ASSERT_EQ(set.InsertAll(), 0);
+    ASSERT_NE(added.IncidentID, stored.IncidentID);
+    const std::string numbers = std::to_string(added.IncidentID) + "|" + std::to_string(stored.IncidentID);
+    EXPECT_EQ(database.Rows("SELECT IncidentID, RelatedIncidentID FROM Incident_Incidents"), Texts{numbers});
+    EXPECT_EQ(database.Rows("SELECT KeyValue FROM Notify_Trigger WHERE Type = 3 AND Action = 0"),
+              Texts{std::to_string(added.IncidentID)});
+
+    // Another number has no meaning once the set's incidents have new ones.
+    const auto before = database.Contents();
+    KSDataSet orphaned(DataSetOption::NewRecords);
+    KSIncident unsaved;
+    unsaved.IncidentID = stored.IncidentID;
+    orphaned.Incidents.AddNew().AddRelatedIncident(unsaved, "Related");
+    EXPECT_EQ(orphaned.InsertAll(), DataSetResult::Damaged);
+    EXPECT_TRUE(database.Contents() == before);
+}
+
 TEST_P(DataSet, OthersThanTheAdministratorMayOnlyAddNewRecords)
 {
     NewIncident("Old");

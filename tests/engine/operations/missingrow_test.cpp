@@ -1,6 +1,7 @@
 #include "records/notifytrigger.h"
 #include "tests/engine/enginetest.h"
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -21,9 +22,13 @@ struct Absent {
         user.UserID = "gone";
         parameter.Name = "Gone";
         notification.Stamp = 4242;
-        for (KSRecord* record : std::initializer_list<KSRecord*>{
-                 &account, &contact, &group, &incident, &project, &report, &user, &parameter, &notification})
+        for (KSRecord* record : Records())
             record->ClearFlags(RecordBit::All);
+    }
+
+    std::array<KSRecord*, 9> Records()
+    {
+        return {&account, &contact, &group, &incident, &project, &report, &user, &parameter, &notification};
     }
 
     KSAccount account;
@@ -74,6 +79,56 @@ TEST_P(MissingRows, AreNotChangedByTheirOwnKey)
     for (const auto& c : cases)
         EXPECT_EQ(c.operation(), KEResult::NoRow) << c.what;
     EXPECT_TRUE(database.Contents() == before);
+}
+
+TEST_P(MissingRows, AreNeitherChangedNorAnnouncedThroughASelectionOfNone)
+{
+    Absent gone;
+    KSConfiguration configuration;
+    ASSERT_EQ(KEFetchConfiguration(&configuration, nullptr, KEFlag::Row), 0);
+    TakeTriggers();
+
+    const char* none = " WHERE 1 = 0";
+    constexpr KEFlags whole = KEFlag::Row | KEFlag::Sets;
+    const struct {
+        const char* what;
+        std::function<int()> operation;
+    } cases[] = {
+        {"modify account", [&] { return KEModifyAccount(&gone.account, none, whole); }},
+        {"delete account", [&] { return KEDeleteAccount(&gone.account, none, whole); }},
+        {"modify contact", [&] { return KEModifyContact(&gone.contact, none, whole); }},
+        {"delete contact", [&] { return KEDeleteContact(&gone.contact, none, whole); }},
+        {"modify group", [&] { return KEModifyGroup(&gone.group, none, whole); }},
+        {"delete group", [&] { return KEDeleteGroup(&gone.group, none, whole); }},
+        {"modify incident", [&] { return KEModifyIncident(&gone.incident, none, KEFlag::Row); }},
+        {"delete incident", [&] { return KEDeleteIncident(&gone.incident, none, whole); }},
+        {"modify project", [&] { return KEModifyProject(&gone.project, none, KEFlag::Row); }},
+        {"delete project", [&] { return KEDeleteProject(&gone.project, none, whole); }},
+        {"modify report", [&] { return KEModifyReport(&gone.report, none, whole); }},
+        {"delete report", [&] { return KEDeleteReport(&gone.report, none, whole); }},
+        {"modify user", [&] { return KEModifyUser(&gone.user, none, KEFlag::Row); }},
+        {"delete user", [&] { return KEDeleteUser(&gone.user, none, whole); }},
+        {"modify parameter",
+         [&] { return KEModifyParameter(&gone.parameter, ParameterKind::Status, none, whole); }},
+        {"delete parameter",
+         [&] { return KEDeleteParameter(&gone.parameter, ParameterKind::Status, none, whole); }},
+        {"modify configuration", [&] { return KEModifyConfiguration(&configuration, none, KEFlag::Row); }},
+    };
+    // As never read, so that the stamp test does not look for them by their keys.
+    const auto unread = [&] {
+        for (KSRecord* record : gone.Records())
+            record->SetFlags(RecordBit::NotStored);
+    };
+    for (const auto& c : cases) {
+        unread();
+        EXPECT_EQ(c.operation(), KEResult::Ok) << c.what;
+        EXPECT_THAT(TakeTriggers(), testing::IsEmpty()) << c.what;
+    }
+
+    database.Execute("INSERT INTO Account (Code) VALUES ('Here')");
+    unread();
+    EXPECT_EQ(KEDeleteAccount(&gone.account, " WHERE Code = 'Here'", whole), KEResult::Ok);
+    EXPECT_THAT(TakeTriggers(), testing::SizeIs(1));
 }
 
 } // namespace
