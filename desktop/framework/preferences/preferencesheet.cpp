@@ -81,10 +81,8 @@ void KSEditPreferences(const std::vector<KSQueryPtr>& inUse)
         DisplayErrorMessage(KVLogoff());
 
     settings.Apply(copy);
-    for (const KSQueryPtr& query : inUse) {
-        if (!settings.Templates.Find(query->Title))
-            settings.Templates.Add(query);
-    }
+    for (const KSQueryPtr& query : inUse)
+        settings.Templates.Keep(query);
 
     App().ApplyServiceSettings();
     App().BroadcastUpdate(nullptr, KSUpdate::Refresh, nullptr);

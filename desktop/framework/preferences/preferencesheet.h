@@ -25,6 +25,6 @@ private:
     std::vector<KSPreferencePage*> m_pages;
 };
 
-/// Runs the dialog, and after OK has the program go on with the new settings. The queries of `inUse` stay
-/// among the saved ones even if the query directory does not hold them.
+/// Runs the dialog, and after OK has the program go on with the new settings. Each query of `inUse` becomes
+/// the new saved query of its title, or stays among the saved ones when the query directory has none.
 void KSEditPreferences(const std::vector<KSQueryPtr>& inUse);

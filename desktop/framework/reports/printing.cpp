@@ -53,10 +53,7 @@ int SendToPrinter(const PrintCall& print)
 {
     if (const int result = KRLogon(&App().Session().LogonInfo()))
         return result;
-    const core::ScopeExit logOff([] {
-        KRClose();
-        KRLogoff();
-    });
+    const core::ScopeExit close(KSCloseReportLibrary);
     const int result = KROpen();
     return result ? result : print(false);
 }

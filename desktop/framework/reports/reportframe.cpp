@@ -55,6 +55,12 @@ void KSReportFrame::EndSession()
         return;
     currentFrame = nullptr;
     KRSetParent(nullptr);
-    KRClose();
-    KRLogoff();
+    KSCloseReportLibrary();
+}
+
+void KSCloseReportLibrary()
+{
+    // A report that did not close still needs the engine that the logon bound.
+    if (KRClose() == KRResult::Ok)
+        KRLogoff();
 }

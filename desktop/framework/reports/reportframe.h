@@ -23,3 +23,6 @@ public:
 private:
     void EndSession();
 };
+
+/// Ends a session of the report library: closes it, and logs it off once it has closed.
+void KSCloseReportLibrary();

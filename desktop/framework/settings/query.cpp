@@ -79,6 +79,19 @@ KSQueryArray& KSQueryArray::operator=(const KSQueryArray& other)
     return *this;
 }
 
+void KSQueryArray::Keep(const KSQueryPtr& shown)
+{
+    if (std::ranges::find(m_queries, shown) != m_queries.end())
+        return;
+    auto saved = std::ranges::find_if(m_queries, [&](const auto& query) { return query->IsEqual(*shown); });
+    if (saved == m_queries.end())
+        saved = std::ranges::find(m_queries, shown->Title, &KSQuery::Title);
+    if (saved == m_queries.end())
+        return Add(shown);
+    *shown = **saved;
+    *saved = shown;
+}
+
 KSQueryPtr KSQueryArray::Find(std::string_view title) const
 {
     const auto found =

@@ -71,6 +71,10 @@ public:
     std::size_t GetCount() const { return m_queries.size(); }
 
     void Add(KSQueryPtr query) { m_queries.push_back(std::move(query)); }
+
+    /// Has a query that a window shows be the saved one of its title: it takes that one's values and its
+    /// place. With none of that title, it joins the list. One of the same kind is preferred.
+    void Keep(const KSQueryPtr& shown);
     void RemoveAll() { m_queries.clear(); }
 
     /// The first query with exactly that title, or null.

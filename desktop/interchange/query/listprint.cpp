@@ -25,7 +25,8 @@ void PrintFrom(KSListWindow& window, KSEntity entity, const KSQueryPtr& windowQu
     if (!dialog.Run())
         return;
 
-    if (dialog.ResultSet().Choice() != KSResultSet::Selected) {
+    // A query chooses the rows itself, so only the records that were collected have changes to store first.
+    if (dialog.ResultSet().Choice() == KSResultSet::All) {
         records.DeleteAll();
         records.Append(*window.GetRecordList());
     }

@@ -34,7 +34,7 @@ QWidget* KSTranslateRecovery::RuleButton(KSRecovery rule, const char* name, cons
 
 void KSTranslateRecovery::Load()
 {
-    if (std::exchange(m_proposes, false)) {
+    if (std::exchange(m_proposes, false) && !Options().HoldsTemplateRecovery()) {
         Options().Recovery = KSRecovery::Default;
         Options().RejectFile = "Reject.txt";
     }

@@ -6,14 +6,14 @@
 class QButtonGroup;
 class QLineEdit;
 
-/// When it is first shown it proposes the defaults rule and a reject file, unless a template has set them.
+/// When it is first shown it proposes the defaults rule and a reject file, unless the options still hold
+/// those that a template set, in this import or an earlier one.
 class KSTranslateRecovery : public KSTranslatePage {
 public:
     explicit KSTranslateRecovery(KSTranslateOptions& options);
 
     void Load() override;
     void Store() override;
-    void OnTemplateLoaded() override { m_proposes = false; }
 
 private:
     QWidget* RuleButton(KSRecovery rule, const char* name, const QString& text);

@@ -20,11 +20,8 @@ constexpr ui::Text OtherEntity = "Can not convert template of type %1 to type %2
 
 } // namespace
 
-KSTranslateTemplate::KSTranslateTemplate(KSTranslateOptions& options, std::function<void()> onLoaded)
-    : KSTranslatePage(options),
-      m_onLoaded(std::move(onLoaded)),
-      m_name(ui::LineEdit("name")),
-      m_description(ui::TextEdit("description"))
+KSTranslateTemplate::KSTranslateTemplate(KSTranslateOptions& options)
+    : KSTranslatePage(options), m_name(ui::LineEdit("name")), m_description(ui::TextEdit("description"))
 {
     ui::Column{
         ui::Grow(ui::Form{{"&Name:", m_name}, {"&Description:", m_description}}),
@@ -61,8 +58,8 @@ void KSTranslateTemplate::Open()
         return ui::Warn(OtherEntity(KSDatasetOf(loaded->Table).plural, KSDatasetOf(Options().Table).plural));
 
     Options() = *loaded;
+    Options().TemplateRecovery = {loaded->Recovery, loaded->RejectFile};
     Load();
-    m_onLoaded();
 }
 
 void KSTranslateTemplate::Save()

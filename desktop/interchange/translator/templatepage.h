@@ -8,7 +8,7 @@ class QPlainTextEdit;
 
 class KSTranslateTemplate : public KSTranslatePage {
 public:
-    KSTranslateTemplate(KSTranslateOptions& options, std::function<void()> onLoaded);
+    explicit KSTranslateTemplate(KSTranslateOptions& options);
 
     void Load() override;
     void Store() override;
@@ -17,7 +17,6 @@ private:
     void Open();
     void Save();
 
-    std::function<void()> m_onLoaded;
     QLineEdit* m_name;
     QPlainTextEdit* m_description;
 };

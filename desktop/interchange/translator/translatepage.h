@@ -15,9 +15,6 @@ public:
     virtual void Load() = 0;
     virtual void Store() = 0;
 
-    /// All options have just been taken from a template.
-    virtual void OnTemplateLoaded() {}
-
 protected:
     KSTranslateOptions& Options() const { return m_options; }
 

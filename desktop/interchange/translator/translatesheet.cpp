@@ -26,11 +26,7 @@ KSTranslatePSheet::KSTranslatePSheet(const QString& caption, KSTranslateOptions&
     m_pages->addTab(new KSTranslateMap(options, direction), "Data Map");
     if (direction == KSDirection::Import)
         AddImportPages();
-    const auto tellPages = [this] {
-        for (int index = 0; index < m_pages->count(); ++index)
-            PageAt(index).OnTemplateLoaded();
-    };
-    m_pages->addTab(new KSTranslateTemplate(options, tellPages), "Template");
+    m_pages->addTab(new KSTranslateTemplate(options), "Template");
 
     SetContent(ui::Column{m_pages});
     SetHelpTopic("importexport");

@@ -2,6 +2,7 @@
 #include "tests/desktop/client/preferences/preferencestest.h"
 
 #include "desktop/framework/tips/tipdialog.h"
+#include "desktop/interchange/query/querylistwindow.h"
 #include "platform/core/files.h"
 #include "platform/ui/profile.h"
 
@@ -115,6 +116,26 @@ TEST_F(PreferenceSheet, AnotherFiltersDirectoryKeepsTheBuiltInQueriesAndThoseOnS
     EXPECT_THAT(ItemsOf(Window("Korvane Browser"), "queries"),
                 testing::ElementsAre("All Accounts", "All Contacts", "All Incidents", "All Projects", "Other",
                                      "Shown"));
+}
+
+TEST_F(PreferenceSheet, AWindowTakesTheNewSavedQueryOfItsTitle)
+{
+    const std::filesystem::path folder = App().Settings().QueryDirectory;
+    SaveQuery(folder, "Shown");
+    Restart();
+    ASSERT_TRUE(App().RunQuery(App().Settings().Templates.Find("Shown"), nullptr));
+    // Someone who shares the directory has made it a query of contacts.
+    KSQuery contacts("Shown", KSQueryKind::Contacts);
+    contacts.Where = "WHERE Contact.LastName = \"Smith\"";
+    ASSERT_TRUE(contacts.Save(folder / "Shown.kmf"));
+
+    Edit("Filters",
+         [](QDialog& sheet) { EXPECT_THAT(ItemsOf(sheet, "queries"), testing::Contains("Shown")); });
+    const KSQueryPtr saved = App().Settings().Templates.Find("Shown");
+    ASSERT_THAT(KMQueryListWindow::All(), testing::SizeIs(1));
+    EXPECT_EQ(KMQueryListWindow::All().front()->Query().get(), saved.get());
+    EXPECT_THAT(*saved,
+                testing::FieldsAre(testing::_, "Shown", contacts.Where, KSQueryKind::Contacts, false));
 }
 
 using TipOfTheDay = ClientTest;

@@ -122,6 +122,36 @@ TEST_F(Settings, ScanningKeepsQueriesAndMarksAndNamesAnUnreadableFileOnce)
     EXPECT_FALSE(ui::Profile("Datasource.Team").Has("Startup#2"));
 }
 
+TEST(SavedQueries, AShownQueryTakesThePlaceOfTheOneOfItsTitle)
+{
+    const auto make = [](const char* title, KSQueryKind kind, const char* where) {
+        auto query = std::make_shared<KSQuery>(title, kind);
+        query->Where = where;
+        return query;
+    };
+    const KSQueryPtr users = make("Users", KSQueryKind::Users, "WHERE u");
+    const struct {
+        KSQueryPtr shown;
+        const char* where; ///< What the shown query holds afterwards.
+        std::size_t count;
+    } cases[] = {
+        {make("Open", KSQueryKind::Projects, ""), "WHERE p", 3}, // the one of its kind
+        {make("Open", KSQueryKind::Contacts, ""), "WHERE i", 3},
+        {make("Gone", KSQueryKind::Contacts, "WHERE g"), "WHERE g", 4},
+        {users, "WHERE u", 3},
+    };
+    for (const auto& c : cases) {
+        KSQueryArray saved;
+        for (const KSQueryPtr& query : {make("Open", KSQueryKind::Incidents, "WHERE i"),
+                                        make("Open", KSQueryKind::Projects, "WHERE p"), users})
+            saved.Add(query);
+        saved.Keep(c.shown);
+        EXPECT_EQ(std::ranges::count(saved, c.shown), 1) << c.shown->Title;
+        EXPECT_EQ(c.shown->Where, c.where) << c.shown->Title;
+        EXPECT_EQ(saved.GetCount(), c.count) << c.shown->Title;
+    }
+}
+
 TEST_F(Settings, AQueryFileIsConditionTitleAndKind)
 {
     const auto file = Scratch() / "query.kmf";

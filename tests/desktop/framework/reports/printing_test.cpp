@@ -13,9 +13,34 @@
 #include "tests/support/reports/sampledata.h"
 
 #include <QDialog>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 using namespace testing;
+
+namespace {
+
+/// While it is not Ok, the report library's close gives it in place of its own result.
+int closeFailure = KRResult::Ok;
+
+/// Has the report library's close fail while it lives, and logs the library off at its end.
+struct FailingClose {
+    FailingClose() { closeFailure = KRResult::NoEngine; }
+    ~FailingClose()
+    {
+        closeFailure = KRResult::Ok;
+        KRLogoff();
+    }
+};
+
+} // namespace
+
+// A program's own definitions take precedence over those of its libraries.
+extern "C" int KRClose()
+{
+    const int result = reinterpret_cast<int (*)()>(dlsym(RTLD_NEXT, "KRClose"))();
+    return closeFailure != KRResult::Ok ? closeFailure : result;
+}
 
 namespace {
 
@@ -123,6 +148,24 @@ TEST_F(Printing, ASecondPreviewReplacesTheFirstAndClosingItLogsOff)
     app.CloseAllWindows();
     EXPECT_EQ(KSReportFrame::Current(), nullptr);
     EXPECT_FALSE(KRCanReport());
+}
+
+TEST_F(Printing, AReportThatDidNotCloseKeepsTheLibraryLoggedOn)
+{
+    const FailingClose failing;
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "print");
+        if (!preview)
+            ExpectMessage(PdfPrinter::Notice);
+        ASSERT_TRUE(app.Print(Incident(1), preview));
+        if (preview) {
+            ActiveWindow().close();
+            Settle();
+            EXPECT_THAT(frame->Windows(), IsEmpty());
+        }
+        EXPECT_TRUE(KRCanReport());
+        KRLogoff();
+    }
 }
 
 TEST_F(Printing, AGraphCoversAllIncidentsOrTheSelectedOnes)

@@ -57,6 +57,27 @@ TEST_F(ListPrinting, TakesTheSelectionOrAllInTheChosenFormat)
                 AllOf(HasSubstr("3 records"), HasSubstr("3 Typo in help Closed")));
 }
 
+TEST_F(ListPrinting, AQueryStoresOnlyTheSelectedRecordsFirst)
+{
+    FetchAll(KSEntity::Incident);
+    for (KSIncident& incident : App().Cache().Incidents) {
+        incident.Subject += " (edited)";
+        incident.SetState(RecordBit::Row);
+    }
+    auto closed = std::make_shared<KSQuery>("Closed", KSQueryKind::Incidents);
+    closed->Where = "WHERE Incident.Status = \"Closed\"";
+    App().Settings().Templates.Add(closed);
+
+    Window("Incidents").Activate();
+    SelectRows(ActiveWindow(), "records", {0});
+    EXPECT_THAT(Print([](QDialog& dialog) {
+                    Click(dialog, "queryDocuments");
+                    Choose(dialog, "query", "Closed");
+                }),
+                AllOf(HasSubstr("1 record"), HasSubstr("Typo in help")));
+    EXPECT_EQ(database.Count("Incident WHERE Subject LIKE '%(edited)'"), 1);
+}
+
 TEST_F(ListPrinting, BuildUsesTheQueryThatTheBuilderEndsOn)
 {
     RunTyped("Incidents", "Closed", "Status = \"Closed\"");

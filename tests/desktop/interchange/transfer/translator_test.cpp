@@ -4,6 +4,7 @@
 #include "desktop/interchange/translator/translatesheet.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(Translator, ATemplateIsSavedAndOpenedAgain)
         for (const std::string& page : ItemsOf(sheet, "pages"))
             Choose(sheet, "pages", page);
     });
-    EXPECT_EQ(options, saved);
+    EXPECT_EQ(options.ToTemplate(), saved.ToTemplate());
 
     options = {};
     Translate(KSDataTable::Account, KSDirection::Import, [&](QDialog& sheet) {
@@ -162,6 +163,30 @@ TEST_F(Translator, ATemplateCanHaveMissingReferencesCreated)
     EXPECT_EQ(database.Count("Users WHERE UserID = 'bob'"), 1);
     EXPECT_EQ(database.Value("SELECT Name, Description FROM Project"), "/New|Import");
     EXPECT_EQ(database.Value("SELECT ProjectName, Status FROM Incident"), "/New|Parked");
+}
+
+TEST_F(Translator, ATemplatesRecoveryHoldsInTheImportsThatFollow)
+{
+    KSTranslateOptions strict;
+    strict.Table = KSDataTable::Incident;
+    strict.Recovery = KSRecovery::Reject;
+    strict.RejectFile = "Refused.txt";
+    const Script mapping = Mapping({"Subject", "Status"});
+    Import("Incidents", "Crash,Open\n", [&](QDialog& sheet) {
+        OpenTemplate(sheet, strict.ToTemplate());
+        mapping(sheet);
+    });
+
+    ExpectMessage("Refused.txt");
+    Import("Incidents", "Hang,Parked\nSlow,Open\n", [&](QDialog& sheet) {
+        mapping(sheet);
+        Choose(sheet, "pages", "Recovery");
+        EXPECT_TRUE(Find<QRadioButton>(sheet, "reject").isChecked());
+        EXPECT_EQ(TextOf(sheet, "rejectFile"), "Refused.txt");
+        Screenshot(sheet, "recoveryafteratemplate");
+    });
+    EXPECT_EQ(ActiveWindow().windowTitle(), "Incidents - (1 items found)");
+    EXPECT_EQ(core::ReadFile(Scratch() / "Refused.txt"), "Hang,Parked\n\n");
 }
 
 } // namespace
