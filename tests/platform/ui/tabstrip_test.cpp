@@ -26,7 +26,6 @@ protected:
     {
         for (int tab = 1; tab <= 8; ++tab)
             strip->AddTab(QString("Page %1").arg(tab));
-        const int arrow = strip->style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, strip);
         strip->setFixedWidth(strip->TabSizeHint(0).width() * 7 / 2 + 3 * arrow);
         ui::Column{strip, ui::LineEdit("page"), ui::Stretch}.AttachTo(&window);
         ShowWindow(window);
@@ -70,6 +69,7 @@ protected:
 
     QWidget window;
     std::vector<int> chosen;
+    const int arrow = window.style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth);
     TabStrip* strip = new TabStrip(
         [this](int tab) {
             chosen.push_back(tab);
@@ -193,6 +193,15 @@ TEST_F(TabStripTest, ClickingTheSelectedTabWhereItIsCutBringsItWholeAndTakesTheK
     EXPECT_TRUE(strip->hasFocus());
     EXPECT_THAT(chosen, testing::IsEmpty());
     Screenshot(window, "tabstrip-focus");
+}
+
+TEST_F(TabStripTest, ARowNarrowerThanOneTabStopsAtTheLastTab)
+{
+    strip->setFixedWidth(strip->TabSizeHint(0).width() / 2 + 3 * arrow);
+    Settle();
+    EXPECT_EQ(Row(), "-> 0~");
+    Click(On(Hit::RightArrow), strip->Count() + 2);
+    EXPECT_EQ(Row(), "<- 7~");
 }
 
 } // namespace
