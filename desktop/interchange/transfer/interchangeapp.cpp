@@ -78,8 +78,7 @@ bool KSInterchangeApp::ImportDataset(KSDataTable table)
         return false;
 
     const std::string& defined = Settings().ImportDefinition.Title;
-    const std::string& name = defined.empty() ? m_options.Name : defined;
-    const QString title = name.empty() ? QString(dataset.plural) : ui::ToQt(name);
+    const QString title = defined.empty() ? QString(dataset.plural) : ui::ToQt(defined);
     CreateChildWindow(new KSImportListWindow(dataset.entity, title, std::move(imported)), {});
     return true;
 }
