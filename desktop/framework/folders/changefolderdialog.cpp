@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/messages.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,6 +54,10 @@ void KSChangeFolderDialog::keyPressEvent(QKeyEvent* event)
         ChangeToTypedPath();
     else if (enter && focusWidget() == m_folders)
         ChangeTo(m_folders->SelectedFolder());
+    else if (enter && !qobject_cast<QAbstractButton*>(focusWidget()))
+        // Even where OK is not the default, since the file to find is missing: the folder may be meant to
+        // receive it.
+        accept();
     else
         Dialog::keyPressEvent(event);
 }

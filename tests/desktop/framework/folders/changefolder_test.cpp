@@ -79,18 +79,23 @@ TEST_F(ChangeFolder, CreatesATypedDirectoryOnlyWithConsent)
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(ChangeFolder, OkIsTheDefaultOnlyWhereTheFileIs)
+TEST_F(ChangeFolder, OkIsTheDefaultOnlyWhereTheFileIsYetEnterTakesAnyFolder)
 {
     dialog.SetFileToFind("marker");
     ShowWindow(dialog);
-    Focus(dialog, "path");
-    Press("Return");
-    ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(TextOf(dialog, "found"), "");
+    EXPECT_FALSE(dialog.OkButton()->isDefault());
 
     Enter("Beta");
     EXPECT_EQ(TextOf(dialog, "found"), "File 'marker' found.");
     EXPECT_TRUE(dialog.OkButton()->isDefault());
+
+    Enter("../alpha");
+    EXPECT_EQ(TextOf(dialog, "found"), "");
+    ASSERT_TRUE(dialog.isVisible());
+    Press("Return");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ui::FromQt(dialog.Path()), work / "alpha");
 }
 
 TEST_F(ChangeFolder, TheFirstDriveLeadsToTheRootWhichIsListedOnce)
