@@ -170,6 +170,31 @@ TEST_F(ErrorMessages, SayWhatACodeMeansAndOnlyZeroSucceeds)
     }
 }
 
+TEST_F(ErrorMessages, TheEnginesOwnBoxesShowTheIconOfTheirKind)
+{
+    const struct {
+        const char* caption;
+        std::function<int()> show;
+        int result;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"Korvane Engine", KEPing, KEResult::NotLoggedOn, QMessageBox::Critical},
+        {"Database Message", [] { return KEErrorInfo().Show("Lost"); }, KEResult::Ok,
+         QMessageBox::Information},
+    };
+    for (const auto& c : cases) {
+        ExpectDialog(c.caption, [&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok) << c.caption;
+            EXPECT_EQ(box->icon(), c.icon) << c.caption;
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(c.show(), c.result) << c.caption;
+        VerifyExpectations();
+    }
+}
+
 TEST(ErrorDisplay, AnotherThreadsDatabaseErrorDoesNotReplaceThisOnes)
 {
     KEErrorInfo mine, pollers;
