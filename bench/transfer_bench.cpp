@@ -25,7 +25,7 @@ struct Workload {
     explicit Workload(std::int64_t count)
     {
         KSRecordCache& cache = app.Cache();
-        cache.Configuration.GetParameters(ParameterKind::Status).AddNew().Name = "Open";
+        cache.Configuration.GetParameters(ParameterKind::Status)->AddNew().Name = "Open";
         cache.Users.AddNew().UserID = "ann";
         for (int i = 0; i < ProjectCount; ++i) {
             KSProject& project = cache.Projects.AddNew();

@@ -49,7 +49,10 @@ int KEEndTransaction(int rollback)
 
 int KEPing()
 {
-    core::ShowMessage({KEText::Caption, KEText::Ping, core::Buttons::Ok, Engine().errors.ownerWindow});
+    core::ShowMessage({.caption = KEText::Caption,
+                       .text = KEText::Ping,
+                       .ownerWindow = Engine().errors.ownerWindow,
+                       .severity = core::Severity::Error});
     return KEResult::NotLoggedOn;
 }
 
@@ -71,8 +74,7 @@ KEProgressHandler KESetProgressHandler(KEProgressHandler handler)
 
 int KECancel()
 {
-    Engine().Cancel();
-    return KEResult::Ok;
+    return Engine().Cancel();
 }
 
 int KDBMessageCallback(void*, long, int, int, const char*, const char*, const char*)

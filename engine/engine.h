@@ -46,7 +46,11 @@ public:
     /// the caller asked for can be stopped: another operation would take part of the rows for all of them.
     bool StepProgress();
 
-    void Cancel() { m_database.Cancel(); }
+    /// Without the lock, which the statement to stop holds.
+    int Cancel()
+    {
+        return Attempt([this] { m_database.Cancel(); }, false);
+    }
     /// Nothing for a text that is refused.
     std::optional<std::string> Filter(std::string_view sql);
 

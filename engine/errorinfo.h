@@ -24,14 +24,18 @@ struct KEErrorInfo {
 
     int Show(const std::string& text) const
     {
-        const auto answer = core::ShowMessage({"Database Message", text, core::Buttons::Ok, Window});
+        const auto answer = core::ShowMessage({.caption = "Database Message",
+                                               .text = text,
+                                               .ownerWindow = Window,
+                                               .severity = core::Severity::Information});
         return answer == core::Answer::Ok ? KEResult::Ok : KEResult::NotShown;
     }
 };
 
-/// Called for each diagnostic, inside the engine lock, on the thread that called the engine. The object is
-/// valid during the call only. A non-zero answer ends the operation and becomes its result. Zero waves a
-/// warning on; a statement that failed gives KEResult::Failed all the same.
+/// Called for each diagnostic, inside the engine lock, on the thread that called the engine; for KECancel
+/// on its caller's thread, without the lock. The object is valid during the call only. A non-zero answer
+/// ends the operation and becomes its result. Zero waves a warning on; a statement that failed gives
+/// KEResult::Failed all the same.
 using KEMessageHandler = int (*)(KEErrorInfo* error);
 
 /// Called for each row that a fetch reads and once at its end; `count` grows for the life of the process,

@@ -77,7 +77,8 @@ int KESetAutoNotify(int on);
 /// Returns `handler`. With none, the engine shows errors in a message box.
 KEMessageHandler KESetMessageHandler(KEMessageHandler handler);
 KEProgressHandler KESetProgressHandler(KEProgressHandler handler);
-/// Cancels the statement that is running, if any. It does not wait for the lock.
+/// Cancels the statement that is running, if any, and returns 0 or how the cancel failed. It does not wait
+/// for the lock.
 int KECancel();
 /// Callbacks for client libraries that insist on having them. They return 0 and change nothing.
 int KDBMessageCallback(void* source, long nativeCode, int state, int severity, const char* message,

@@ -15,7 +15,9 @@ inline constexpr int NullArgument = -3;
 inline constexpr int UnknownUser = -4;
 inline constexpr int WrongPassword = -5;
 inline constexpr int ConnectFailed = -6;
-inline constexpr int NoTable = -7;  ///< A table is missing, and no message handler is installed.
+/// The data source holds no Korvane database: the Defaults row is missing, or a table is and no message
+/// handler is installed.
+inline constexpr int NoTable = -7;
 inline constexpr int Changed = -10; ///< Someone else changed the row since the record was read.
 inline constexpr int NotAdministrator = -11;
 inline constexpr int Failed = -12; ///< A statement failed or was cancelled, and no handler named a code.

@@ -51,17 +51,27 @@ const KSLayout& KSConfiguration::Layout() const
     return layout;
 }
 
+KSParameterList* KSConfiguration::GetParameters(int kind)
+{
+    return kind >= 0 && kind < ParameterKind::Count ? &m_parameters[static_cast<std::size_t>(kind)] : nullptr;
+}
+
+const KSParameterList* KSConfiguration::GetParameters(int kind) const
+{
+    return const_cast<KSConfiguration*>(this)->GetParameters(kind);
+}
+
 KSParameter& KSConfiguration::AddParameter(int kind, std::unique_ptr<KSParameter> parameter)
 {
-    KSParameter& added = GetParameters(kind).Adopt(std::move(parameter));
-    GetParameters(kind).Sort();
+    KSParameter& added = ParametersOf(kind).Adopt(std::move(parameter));
+    ParametersOf(kind).Sort();
     return added;
 }
 
 void KSConfiguration::AddParameters(int kind, const KSParameterList& parameters)
 {
-    GetParameters(kind).TakeOverAll(parameters);
-    GetParameters(kind).Sort();
+    ParametersOf(kind).TakeOverAll(parameters);
+    ParametersOf(kind).Sort();
 }
 
 bool KSConfiguration::LacksValues(int firstKind, int lastKind) const
@@ -92,7 +102,7 @@ void KSConfiguration::CopyFrom(const KSRecord& other)
     const auto& source = static_cast<const KSConfiguration&>(other);
     ReplaceWithCopies(m_customDefinitions, source.m_customDefinitions);
     for (int kind = 0; kind < ParameterKind::Count; ++kind)
-        ReplaceWithCopies(GetParameters(kind), source.GetParameters(kind));
+        ReplaceWithCopies(ParametersOf(kind), *source.GetParameters(kind));
 }
 
 void KSConfiguration::Read(KSDelimitedIStream& in)
@@ -119,7 +129,7 @@ void KSConfiguration::WriteSubChunks(KSChunkStream& stream)
 {
     stream.WriteRecords(ChunkTag::Custom, m_customDefinitions);
     for (int kind = 0; kind < ParameterKind::Count; ++kind)
-        stream.WriteRecords(TagOfKind(kind), GetParameters(kind));
+        stream.WriteRecords(TagOfKind(kind), ParametersOf(kind));
 }
 
 void KSConfiguration::ReadSubChunk(KSChunkStream& stream, KSTag tag)

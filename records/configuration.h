@@ -45,14 +45,12 @@ public:
     std::int32_t ArchivePeriod = NullInt;
     std::string AdministratorID;
 
-    /// The list of a ParameterKind; empty when the kind has no values.
-    KSParameterList& GetParameters(int kind) { return m_parameters.at(static_cast<std::size_t>(kind)); }
-    const KSParameterList& GetParameters(int kind) const
-    {
-        return m_parameters.at(static_cast<std::size_t>(kind));
-    }
+    /// The list of a ParameterKind, empty when the kind has no values; null for a number that is no kind.
+    KSParameterList* GetParameters(int kind);
+    const KSParameterList* GetParameters(int kind) const;
 
-    // Both leave the list in name order. AddParameters takes the values over from the list that owns them.
+    // Both leave the list in name order, and throw for a number that is no kind. AddParameters takes the
+    // values over from the list that owns them.
     KSParameter& AddParameter(int kind, std::unique_ptr<KSParameter> parameter);
     void AddParameters(int kind, const KSParameterList& parameters);
 
@@ -72,6 +70,7 @@ public:
 
 private:
     bool LacksValues(int firstKind, int lastKind) const;
+    KSParameterList& ParametersOf(int kind) { return m_parameters.at(static_cast<std::size_t>(kind)); }
     void WriteSubChunks(KSChunkStream& stream) override;
     void ReadSubChunk(KSChunkStream& stream, std::uint32_t tag) override;
 

@@ -40,7 +40,7 @@ KAConfigurationPSheet::KAConfigurationPSheet(KSConfiguration& configuration, QWi
     auto* pages = ui::Make<QTabWidget>("pages");
     pages->setUsesScrollButtons(false);
     for (const auto& [caption, kind] : Pages)
-        pages->addTab(new KAConfigurationPage(caption, kind, configuration.GetParameters(kind)), caption);
+        pages->addTab(new KAConfigurationPage(caption, kind, *configuration.GetParameters(kind)), caption);
     SetContent(pages, QDialogButtonBox::Ok);
     OkButton()->setText(ConsoleTexts::Done);
     SetHelpTopic("configuration");

@@ -38,6 +38,7 @@ constexpr struct Message {
     {KEResult::UnknownUser, "Invalid UserID"},
     {KEResult::WrongPassword, "Invalid Password"},
     {KEResult::ConnectFailed, "Invalid Server"},
+    {KEResult::NoTable, "The data source holds no Korvane database."},
     {-8, "Unknown parameter type."},
     {-9, "Data is to long and will be truncated."},
     {KEResult::Changed, "Data has changed and must be refreshed before changes can be made."},

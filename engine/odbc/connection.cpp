@@ -165,7 +165,7 @@ void Connection::Cancel()
     m_cancelled = true;
     // While rows are read the flag is enough, and SQLCancel would free them under the reader.
     if (m_executing)
-        SQLCancel(*m_executing);
+        m_executing->Check(SQLCancel(*m_executing));
 }
 
 void Connection::ThrowIfCancelled()

@@ -64,7 +64,7 @@ public:
     /// Connects afresh under the same native handle. After a failure the connection is still lost.
     void Reconnect(const Credentials& credentials);
 
-    /// Makes the statement that is running, if any, fail.
+    /// Makes the statement that is running, if any, fail. Throws if the driver cannot stop it.
     void Cancel();
 
     std::string GetInfo(Info info) const;

@@ -50,7 +50,7 @@ std::size_t CountRows(KEDatabase& database, const KETable& table)
 /// Values that the configuration holds stay the same records, since others may refer to them.
 void ReloadParameters(KEDatabase& database, KSConfiguration& configuration, int kind)
 {
-    KSParameterList& held = configuration.GetParameters(kind);
+    KSParameterList& held = *configuration.GetParameters(kind);
     KSParameterList stored;
     FetchSet(database, *KEParameter(kind), stored, &held, {}, KEFlag::Refresh);
     for (KSParameter& parameter : held)
@@ -71,7 +71,7 @@ int KEInsertConfiguration(KSConfiguration* configuration, KEFlags flags)
         }
         for (const int kind : SelectedKinds(flags)) {
             const KETable& table = *KEParameter(kind);
-            const KSParameterList& values = configuration->GetParameters(kind);
+            const KSParameterList& values = *configuration->GetParameters(kind);
             for (KSParameter& parameter : values) {
                 RememberWords(database, parameter);
                 InsertRow(database, table, parameter);
@@ -110,7 +110,7 @@ int KEModifyConfiguration(KSConfiguration* configuration, const char* selection,
         // A list that was never read says nothing of the stored values, so it can only add to them.
         for (const int kind : SelectedKinds(lists & ~readLists)) {
             const KETable& table = *KEParameter(kind);
-            for (const KSParameter& parameter : configuration->GetParameters(kind))
+            for (const KSParameter& parameter : *configuration->GetParameters(kind))
                 table.Delete(database, table.ByKey(parameter));
         }
         if (flags & KEFlag::OwnRow) {

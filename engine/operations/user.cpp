@@ -150,8 +150,9 @@ void MarkAdministrator(KEDatabase& database, KSUser& user)
     std::optional<bool> named;
     database.Query("SELECT AdministratorID FROM Defaults", {},
                    [&](const odbc::Row& row) { named = user.HasName(row[0].text); });
+    // Without its Defaults row the data source holds no Korvane database, as much as without the table.
     if (!named)
-        throw KEFailure{KEResult::NoRow};
+        throw KEFailure{KEResult::NoTable};
     user.Administrator = *named;
 }
 

@@ -12,13 +12,16 @@
 
 namespace {
 
-std::string CurrentUserId()
+int ReadCurrentUserId(std::string& userId)
 {
     // Under the lock, since another thread may be logging on.
     KELock();
     const core::ScopeExit unlock(KEUnLock);
     KSUser* user = nullptr;
-    return KECurrentUser(&user) == KEResult::Ok ? std::string(user->UserID) : std::string();
+    const int result = KECurrentUser(&user);
+    if (result == KEResult::Ok)
+        userId = user->UserID;
+    return result;
 }
 
 /// Equal for two notifications to one user that are IsSameNotification.
@@ -32,12 +35,19 @@ auto Gist(const KSNotifyTrigger& notification)
 
 int Purge(KSNotifyList& notifications, int options)
 {
+    if (notifications.IsEmpty())
+        return KEResult::Ok;
     notifications.Sort();
     std::map<decltype(Gist({})), std::int32_t> newestStamps;
     for (const KSNotifyTrigger& notification : notifications)
         newestStamps[Gist(notification)] = notification.Stamp;
 
-    const std::string userId = CurrentUserId();
+    // Without the user's id every notification without a source would pass for their own.
+    std::string userId;
+    const int read = options & KNClientOption::KeepOwn ? KEResult::Ok : ReadCurrentUserId(userId);
+    if (read != KEResult::Ok)
+        return read;
+
     const auto isUnwanted = [&](const KSNotifyTrigger& notification) {
         if (!(options & KNClientOption::KeepOwn) && core::EqualNoCase(notification.SourceID, userId))
             return true;

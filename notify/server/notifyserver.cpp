@@ -117,7 +117,15 @@ int KNNotifyServer::Process(KSNotifyTrigger& trigger)
         const int result = KEDeleteNotifyTrigger(&trigger, nullptr, KEFlag::Row);
         if (result == KEResult::NoRow)
             return result;
-        return result != KEResult::Ok ? Check(result, RemoveFailed) : Dispatch(trigger);
+        if (result != KEResult::Ok)
+            return Check(result, RemoveFailed);
+
+        KNRecipients recipients;
+        const int found = Check(FindRecipients(trigger, recipients), Describe(trigger));
+        // Rights do not change by waiting: a record that the server may not read goes like one that is gone.
+        if (found != KEResult::Ok)
+            return found == KEResult::NoRight ? KEResult::Ok : found;
+        return Insert(trigger, recipients);
     });
 }
 
@@ -126,7 +134,11 @@ int KNNotifyServer::Dispatch(const KSNotifyTrigger& trigger)
     KNRecipients recipients;
     if (const int result = FindRecipients(trigger, recipients))
         return Check(result, Describe(trigger));
+    return Insert(trigger, recipients);
+}
 
+int KNNotifyServer::Insert(const KSNotifyTrigger& trigger, const KNRecipients& recipients)
+{
     for (const std::string& userId : recipients) {
         const auto notification = CopyOf(trigger);
         notification->DestinationID = userId;

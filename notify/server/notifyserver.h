@@ -2,6 +2,7 @@
 #pragma once
 
 #include "notify/polling/periodicthread.h"
+#include "notify/server/recipients.h"
 
 #include <atomic>
 #include <string_view>
@@ -26,13 +27,14 @@ public:
     int Notify(const KSNotifyTrigger& trigger);
 
     /// What the server's thread does once an interval. A trigger that fails stays in the database for the
-    /// next pass.
+    /// next pass, unless its record is gone or the server's user may not read it.
     void RunPass(const std::stop_token& stop = {});
 
 private:
     int ProcessPending(const std::stop_token& stop);
     int Process(KSNotifyTrigger& trigger);
     int Dispatch(const KSNotifyTrigger& trigger);
+    int Insert(const KSNotifyTrigger& trigger, const KNRecipients& recipients);
 
     /// Commits if `steps` return 0, and otherwise rolls back.
     int InTransaction(const std::function<int()>& steps);

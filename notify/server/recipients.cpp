@@ -67,10 +67,10 @@ int AddLeadAndParentsLead(const std::string& path, KNRecipients& recipients)
     if (result != KEResult::Ok || parent.Name.empty())
         return AddUsers(result, {project.Lead}, recipients);
 
-    // A project whose parent is missing still has a lead of its own.
+    // A project whose parent is missing, or hidden from the server, still has a lead of its own.
     const int parentResult = Fetch(KEFetchProject, parent);
-    return AddUsers(parentResult == KEResult::NotFound ? KEResult::Ok : parentResult,
-                    {project.Lead, parent.Lead}, recipients);
+    const bool parentUnseen = parentResult == KEResult::NotFound || parentResult == KEResult::NoRight;
+    return AddUsers(parentUnseen ? KEResult::Ok : parentResult, {project.Lead, parent.Lead}, recipients);
 }
 
 int AddAllUsers(KNRecipients& recipients)

@@ -9,6 +9,8 @@ namespace core {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoAllCancel };
 enum class Answer { Ok, Cancel, Yes, No, YesAll, NoAll };
+/// What a box tells of, shown by its icon.
+enum class Severity { Information, Question, Warning, Error };
 
 struct Message {
     std::string caption;
@@ -16,7 +18,8 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     void* ownerWindow = nullptr;         ///< Means something only to the presenter.
     std::optional<Answer> defaultAnswer; ///< The button that Return presses, when not the first.
-    bool news = false;                   ///< Tells of work done, rather than warning of a problem.
+    /// By default a box that asks is a question, and one with only OK a warning.
+    std::optional<Severity> severity;
 };
 
 /// Called on the thread that raises the message, which need not be the one that owns the windows.

@@ -73,9 +73,8 @@ Answer Show(const QString& text, Severity severity, Buttons buttons, const QStri
 
 Answer Show(const core::Message& message)
 {
-    const Severity severity = message.buttons != Buttons::Ok ? Severity::Question
-                              : message.news                 ? Severity::Information
-                                                             : Severity::Warning;
+    const Severity severity =
+        message.severity.value_or(message.buttons != Buttons::Ok ? Severity::Question : Severity::Warning);
     return Show(ToQt(message.text), severity, message.buttons, ToQt(message.caption), message.defaultAnswer);
 }
 

@@ -12,8 +12,7 @@ namespace ui {
 
 using core::Answer;
 using core::Buttons;
-
-enum class Severity { Information, Question, Warning, Error };
+using core::Severity;
 
 /// The text is plain, never markup. Without a caption the box carries the program's name. Return presses
 /// the default answer's button, or else the first.

@@ -73,6 +73,16 @@ TEST_P(Logons, ThroughTheSystemAccountCheckTheStoredPassword)
     EXPECT_EQ(me.GetAt(0)->UserID, Current().UserID);
 }
 
+TEST_P(Logons, OfADataSourceWithoutTheDefaultsRowFindNoDatabase)
+{
+    AddUser("ann", {});
+    database.Execute("DELETE FROM Defaults");
+    for (const std::string user : {"admin", "ann"}) {
+        EXPECT_EQ(Logon(user), KEResult::NoTable) << user;
+        EXPECT_EQ(Fetch(), KEResult::NotLoggedOn) << user;
+    }
+}
+
 TEST_P(Logons, LoadTheUsersRightsAndDropTheLastUsers)
 {
     AddUser("ann", {{"/Tools", PermissionBits(KSGuarded::Incident, Right::Fetch)},

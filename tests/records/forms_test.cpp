@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace std::string_literals;
 
 namespace {
@@ -236,7 +238,7 @@ TEST(Forms, AConfigurationKeepsEveryKindApart)
             configuration.AddParameter(kind, std::move(parameter));
         }
     }
-    EXPECT_EQ(configuration.GetParameters(ParameterKind::Status).GetAt(0)->Name, "A5");
+    EXPECT_EQ(configuration.GetParameters(ParameterKind::Status)->GetAt(0)->Name, "A5");
     const std::string text = Line(configuration);
 
     KSConfiguration read;
@@ -249,6 +251,26 @@ TEST(Forms, AConfigurationKeepsEveryKindApart)
     ASSERT_EQ(ReadChunks(chunked, Chunks(*CopyOf(configuration))), KSResult::Ok);
     EXPECT_EQ(Line(chunked), text);
     EXPECT_TRUE(chunked.GetCustomDefinitions().FindByName("incident"));
+}
+
+TEST(Forms, ANumberThatIsNoParameterKindHasNoList)
+{
+    KSConfiguration configuration;
+    const KSConfiguration& unchangeable = configuration;
+    const struct {
+        int kind;
+        bool listed;
+    } cases[] = {
+        {std::numeric_limits<int>::min(), false},
+        {-1, false},
+        {ParameterKind::ContactType, true},
+        {ParameterKind::Count - 1, true},
+        {ParameterKind::Count, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(configuration.GetParameters(c.kind) != nullptr, c.listed) << c.kind;
+        EXPECT_EQ(unchangeable.GetParameters(c.kind) != nullptr, c.listed) << c.kind;
+    }
 }
 
 TEST(Forms, ACutNeverReadsAsSuccess)

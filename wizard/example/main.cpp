@@ -62,7 +62,7 @@ void ReadConfiguration(const KWIniSection& section, KSDataSet& set)
     const char* const keys[] = {"ContactType", "RelationType", "Category", "Priority", "Severity", "Status"};
     for (int kind = 0; kind < ParameterKind::StoredCount; ++kind) {
         for (double weight = 0; const Cells& row : Rows(section, keys[kind])) {
-            KSParameter& parameter = set.Configuration.GetParameters(kind).AddNew();
+            KSParameter& parameter = set.Configuration.GetParameters(kind)->AddNew();
             parameter.Name = row.at(0);
             parameter.Description = row.at(1);
             parameter.Weight = ++weight;
@@ -150,7 +150,7 @@ void ReadHistory(const KWIniSection& section, const KSDataSet& set, KSIncident& 
     for (const Cells& step : Rows(section, "Step")) {
         incident.ChangeDate = KSDateTime::Parse(step.at(0));
         incident.ChangeID = Named(set.Users, step.at(1)).UserID;
-        incident.Status = Named(set.Configuration.GetParameters(ParameterKind::Status), step.at(2)).Name;
+        incident.Status = Named(*set.Configuration.GetParameters(ParameterKind::Status), step.at(2)).Name;
         if (incident.RequestID.empty()) {
             incident.RequestID = incident.ChangeID;
             incident.StartDate = incident.ChangeDate;
@@ -177,9 +177,9 @@ void ReadIncident(const KWIniSection& section, KSDataSet& set)
     incident.SetVersion(Named(incident.GetProject()->GetVersions(), place.at(1)));
 
     const Cells kind = Rows(section, "Kind").at(0);
-    incident.Category = Named(set.Configuration.GetParameters(ParameterKind::Category), kind.at(0)).Name;
-    incident.Priority = Named(set.Configuration.GetParameters(ParameterKind::Priority), kind.at(1)).Name;
-    incident.Severity = Named(set.Configuration.GetParameters(ParameterKind::Severity), kind.at(2)).Name;
+    incident.Category = Named(*set.Configuration.GetParameters(ParameterKind::Category), kind.at(0)).Name;
+    incident.Priority = Named(*set.Configuration.GetParameters(ParameterKind::Priority), kind.at(1)).Name;
+    incident.Severity = Named(*set.Configuration.GetParameters(ParameterKind::Severity), kind.at(2)).Name;
 
     for (const Cells& row : Rows(section, "Contact"))
         incident.AddContact(Numbered(set.Contacts, row.at(0)));

@@ -27,7 +27,7 @@ KSParameterComboBox::KSParameterComboBox()
 void KSParameterComboBox::Fill(int kind)
 {
     clear();
-    for (KSParameter& parameter : App().Cache().Configuration.GetParameters(kind))
+    for (KSParameter& parameter : *App().Cache().Configuration.GetParameters(kind))
         AddRecord(parameter);
 }
 

@@ -38,7 +38,8 @@ bool MoveToAccount(KSProject& project, KSAccount& account)
 
 bool RelateIncidents(KSIncident& incident, KSIncident& other)
 {
-    const KSParameter* type = App().Cache().Configuration.GetParameters(ParameterKind::RelationType).GetAt(0);
+    const KSParameter* type =
+        App().Cache().Configuration.GetParameters(ParameterKind::RelationType)->GetAt(0);
     if (&incident == &other || !type)
         return true;
     const std::string relationship = type->Name;

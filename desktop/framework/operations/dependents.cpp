@@ -36,7 +36,7 @@ KSVerdict KSStoreProjectFirst(KSProject* project, const KSRecord& dependent)
 
 bool KSStoreImportedValue(int kind, const std::string& name)
 {
-    KSParameter* value = App().Cache().Configuration.GetParameters(kind).FindByName(name);
+    KSParameter* value = App().Cache().Configuration.GetParameters(kind)->FindByName(name);
     if (!value || value->IsStored() || !(value->GetState() & RecordBit::Imported))
         return true;
     // Somebody else may have added it since the list was read.

@@ -77,7 +77,7 @@ private:
 
     void ResolveParameter(std::string& name, int kind, const std::string& fallback)
     {
-        KSParameterList& parameters = m_known.configuration.GetParameters(kind);
+        KSParameterList& parameters = *m_known.configuration.GetParameters(kind);
         Resolve(name, parameters, [&] {
             KSParameter& parameter = parameters.AddNew();
             parameter.Name = name;

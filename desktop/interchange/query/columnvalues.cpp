@@ -37,7 +37,7 @@ QStringList Projects()
 template <int Kind>
 QStringList Parameters()
 {
-    return KSNamesOf(App().Cache().Configuration.GetParameters(Kind));
+    return KSNamesOf(*App().Cache().Configuration.GetParameters(Kind));
 }
 
 constexpr struct ValueList {

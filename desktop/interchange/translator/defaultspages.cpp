@@ -22,7 +22,7 @@ QStringList NamesOf(const KSRecordList& records)
 
 QStringList Parameters(int kind)
 {
-    return NamesOf(App().Cache().Configuration.GetParameters(kind));
+    return NamesOf(*App().Cache().Configuration.GetParameters(kind));
 }
 
 void Select(QComboBox& box, const QString& text)

@@ -115,7 +115,9 @@ void PrintToDefaultPrinter(const Document& document, const QString& title)
     const QString path = UnusedPdfFile(setup.pdfFolder, title);
     if (!WritePdf(document, title, path))
         throw Failure(Error::Output, ui::FromQt(ui::Texts::CannotWrite(path)));
-    core::ShowMessage({.caption = MessageCaption, .text = ui::FromQt(PrintedToFile(path)), .news = true});
+    core::ShowMessage({.caption = MessageCaption,
+                       .text = ui::FromQt(PrintedToFile(path)),
+                       .severity = core::Severity::Information});
 }
 
 void PrintWithDialog(const Document& document, const QString& title, QWidget* parent)

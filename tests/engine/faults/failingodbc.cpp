@@ -104,3 +104,8 @@ SQLRETURN SQLEndTran(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT completion)
 {
     return FailOrForward(__func__, type, handle, completion);
 }
+
+SQLRETURN SQLCancel(SQLHSTMT statement)
+{
+    return FailOrForward(__func__, statement);
+}

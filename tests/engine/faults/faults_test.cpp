@@ -1,6 +1,7 @@
 #include "tests/engine/enginetest.h"
 #include "tests/engine/faults/failingodbc.h"
 
+#include <future>
 #include <set>
 
 namespace {
@@ -89,6 +90,28 @@ TEST_P(Faults, InAModifyLeaveTheDatabaseAndTheRecordAsTheyWere)
             Edit(incident);
         },
         [](KSIncident& incident) { return KEModifyIncident(&incident, nullptr, Everything); });
+}
+
+TEST_P(Faults, ACancelThatFailsSaysSo)
+{
+    using namespace std::chrono_literals;
+    const char* endless =
+        " WHERE 0 < (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i FROM n) SELECT count(*) FROM n)";
+    database.Execute("INSERT INTO Group_Security (GroupID) VALUES ('Any')");
+    KSGroup any;
+    auto running =
+        std::async(std::launch::async, [&] { return KEFetchGroup(&any, nullptr, endless, KEFlag::Row); });
+    // Until then the statement is on its way, and its own calls could take the failure.
+    ASSERT_EQ(running.wait_for(500ms), std::future_status::timeout);
+    {
+        const FailingCall failing(1);
+        EXPECT_NE(KECancel(), KEResult::Ok);
+        EXPECT_EQ(failing.Function(), "SQLCancel");
+    }
+    while (running.wait_for(200ms) == std::future_status::timeout)
+        EXPECT_EQ(KECancel(), KEResult::Ok);
+    EXPECT_EQ(running.get(), Reported);
+    EXPECT_EQ(KECancel(), KEResult::Ok);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_P(Configuration, IsRewrittenWithItsLists)
     EXPECT_EQ(configuration.AdministratorID, "admin");
     const int statuses = database.Count("Status_Type");
     const int relations = database.Count("Related_Type");
-    configuration.GetParameters(ParameterKind::Status).RemoveAt(0);
+    configuration.GetParameters(ParameterKind::Status)->RemoveAt(0);
     configuration.ArchivePeriod = KSDateTime::FromLocal(2001, 3, 4, 5, 6, 7);
 
     ASSERT_EQ(KEModifyConfiguration(&configuration, nullptr, KEFlag::All), KEResult::Ok);
@@ -58,9 +58,9 @@ TEST_P(Configuration, RewritesOnlyTheListsThatItRead)
         added->Name = std::string("Added when ") + c.what;
         held.AddParameter(ParameterKind::Status, std::move(added));
         if (c.read & KEConfigurationSet::IncidentTypes)
-            held.GetParameters(ParameterKind::Status).RemoveAt(0);
+            held.GetParameters(ParameterKind::Status)->RemoveAt(0);
         if (c.read & KEConfigurationSet::ContactTypes)
-            held.GetParameters(ParameterKind::ContactType).RemoveAt(0);
+            held.GetParameters(ParameterKind::ContactType)->RemoveAt(0);
 
         const auto before = counts();
         for (int save = 0; save < 2; ++save)
@@ -72,7 +72,7 @@ TEST_P(Configuration, RewritesOnlyTheListsThatItRead)
 
 TEST_P(Configuration, FetchFollowsTheListsAndKeepsTheirRecords)
 {
-    KSParameterList& statuses = configuration.GetParameters(ParameterKind::Status);
+    KSParameterList& statuses = *configuration.GetParameters(ParameterKind::Status);
     const KSRef<KSParameter> kept = statuses.GetAt(0);
     database.Execute("DELETE FROM Status_Type WHERE Name <> ?", {kept->Name});
     database.Execute("INSERT INTO Status_Type (Name) VALUES ('Zzz')");
@@ -140,7 +140,7 @@ TEST_P(Configuration, IsForTheAdministratorAloneToChange)
 {
     AddUser("ann", {});
     ASSERT_EQ(Logon("ann"), KEResult::Ok);
-    KSParameter& status = *configuration.GetParameters(ParameterKind::Status).GetAt(0);
+    KSParameter& status = *configuration.GetParameters(ParameterKind::Status)->GetAt(0);
 
     EXPECT_EQ(KEModifyConfiguration(&configuration, nullptr, KEFlag::All), KEResult::NoRight);
     EXPECT_EQ(KEDeleteParameter(&status, ParameterKind::Status, nullptr, KEFlag::Row), KEResult::NoRight);

@@ -1,6 +1,7 @@
 #include "notify/client/koralertcl.h"
 
 #include "notify/client/inbox.h"
+#include "tests/notify/client/failingcurrentuser.h"
 #include "tests/notify/notifytest.h"
 
 #include <atomic>
@@ -93,6 +94,28 @@ TEST_P(Client, OptionsDecideWhatIsDropped)
     }
     EXPECT_EQ(database.Count("Notify WHERE DestinationID = 'ann'"), 1);
     EXPECT_EQ(callbacks, 0);
+}
+
+TEST_P(Client, AnUnreadableCurrentUserEndsThePollBeforeItDeletesAnything)
+{
+    Send("older", "bob");
+    Send("from nobody", "");
+    Send("newer", "bob");
+    const struct {
+        int options;
+        int result;
+    } cases[] = {
+        {0, KEResult::NotLoggedOn},
+        {KNClientOption::DropDuplicates, KEResult::NotLoggedOn},
+        {KNClientOption::KeepOwn, KEResult::Ok}, // needs no user
+    };
+    for (const auto& c : cases) {
+        KNSetOptions(c.options);
+        const FailingCurrentUser failing(KEResult::NotLoggedOn);
+        KSNotifyList list;
+        EXPECT_EQ(KNFetchNotifications(&list), c.result) << c.options;
+        EXPECT_THAT(Stored(), ElementsAre("older", "from nobody", "newer")) << c.options;
+    }
 }
 
 TEST_P(Client, FetchesNothingWithoutAHandler)

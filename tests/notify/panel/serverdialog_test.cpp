@@ -95,6 +95,30 @@ TEST_F(Panel, RunsTheServerAndRemembersItsInterval)
     EXPECT_EQ(ui::Profile("Application").GetText("LastNotifyID"), "admin");
 }
 
+TEST_F(Panel, CountsTheTriggersOfRecordsThatTheServerMayNotRead)
+{
+    database.AddUser("ann");
+    database.Execute("INSERT INTO Group_Security (GroupID) VALUES ('Barred')");
+    database.Execute("INSERT INTO Project_Security VALUES ('ann', '/Secret', 'Barred')");
+    database.Execute("INSERT INTO Project (Name, Lead) VALUES ('/Secret', 'bob')");
+    ExpectDialog("logonDialog", [](QDialog& dialog) {
+        Type(dialog, "user", "ann");
+        Type(dialog, "password", TestDatabase::Password);
+        Click(dialog, "ok");
+    });
+    ExpectMessage("minimize the notification server window?", ui::Answer::No);
+    Click(*panel, "startup");
+
+    const std::string oneMore = std::to_string(KNGetProcessed() + 1);
+    KSNotifyTrigger trigger("ann", NotifyAction::Modify, NotifyType::Project, "/Secret");
+    ASSERT_EQ(KEInsertNotifyTrigger(&trigger, KEFlag::Row), KEResult::Ok);
+    ChangeInterval(30, 1);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(*panel, "processed") == oneMore; }));
+    EXPECT_EQ(TextOf(*panel, "queue"), "0");
+    EXPECT_EQ(database.Count("Notify_Trigger"), 0);
+    Screenshot(*panel, "alertpanel-hidden");
+}
+
 TEST_F(Panel, ChosenIntervalHoldsOverTheRememberedOne)
 {
     DataSourceSection().Set("ServerInterval", 600);

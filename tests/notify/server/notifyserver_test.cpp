@@ -110,18 +110,30 @@ TEST_P(Server, UnreadableRecordIsNotTakenForADeletedOne)
     EXPECT_EQ(database.Count("Notify_Trigger"), 1);
 }
 
-TEST_P(Server, HiddenRecordIsNotTakenForADeletedOne)
+TEST_P(Server, HiddenRecordIsForgottenLikeADeletedOne)
 {
     database.AddUser("ann");
     database.Execute("INSERT INTO Group_Security (GroupID) VALUES ('Barred')");
-    database.Execute("INSERT INTO Project_Security VALUES ('ann', '/Secret', 'Barred')");
-    database.Execute("INSERT INTO Project (Name, Lead) VALUES ('/Secret', 'bob')");
+    database.Execute("INSERT INTO Group_Security (GroupID, ProjectFetch) VALUES ('Readers', 1)");
+    database.Execute("INSERT INTO Project_Security VALUES ('ann', '/Secret', 'Barred'), ('ann', "
+                     "'/Secret/Open', 'Readers')");
+    database.Execute("INSERT INTO Project (Name, Lead) VALUES ('/Secret', 'bob'), ('/Secret/Open', 'cat')");
     AddTrigger(NotifyType::Project, "/Secret");
+    AddTrigger(NotifyType::Project, "/Secret/Open");
 
     KSLogonBlock logon(database.Name(), "ann", TestDatabase::Password, LogonFlag::KeepSession);
     ASSERT_EQ(KELogon(&logon), KEResult::Ok);
+    testing::internal::CaptureStderr();
     server.RunPass();
-    EXPECT_EQ(database.Count("Notify_Trigger"), 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("[-2] admin\n/Secret\n"));
+    EXPECT_THAT(Notified(), ElementsAre("cat"));
+    EXPECT_EQ(database.Count("Notify_Trigger"), 0);
+    EXPECT_EQ(server.Queued(), 0);
+    EXPECT_EQ(server.Processed(), 2);
+
+    testing::internal::CaptureStderr();
+    server.RunPass();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty());
 }
 
 TEST_P(Server, NotifyInsertsAllOrNoneAndLeavesTheTrigger)

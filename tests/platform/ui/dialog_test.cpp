@@ -92,8 +92,11 @@ TEST_F(DialogTest, ALibrarysMessageShowsTheIconOfItsKind)
         core::Message message;
         QMessageBox::Icon icon;
     } cases[] = {
-        {{"Report", "Printed to a file", ui::Buttons::Ok, nullptr, {}, true}, QMessageBox::Information},
+        {{"Report", "Printed to a file", ui::Buttons::Ok, nullptr, {}, ui::Severity::Information},
+         QMessageBox::Information},
         {{"Database Message", "Lost"}, QMessageBox::Warning},
+        {{"Korvane Engine", "Ping", ui::Buttons::Ok, nullptr, {}, ui::Severity::Error},
+         QMessageBox::Critical},
         {{"SCCS", "Replace?", ui::Buttons::YesNo}, QMessageBox::Question},
     };
     for (const auto& c : cases) {

@@ -65,7 +65,7 @@ KSContact& DatabaseWindowTest::StoreContact(const std::string& firstName, const 
     contact.FirstName = firstName;
     contact.LastName = lastName;
     contact.ContactType =
-        App().Cache().Configuration.GetParameters(ParameterKind::ContactType).GetAt(0)->Name;
+        App().Cache().Configuration.GetParameters(ParameterKind::ContactType)->GetAt(0)->Name;
     return Stored(contact);
 }
 

@@ -200,7 +200,7 @@ TEST_F(IncidentAttaching, WithoutConfiguredRelationshipsNothingIsRelated)
 {
     StoreIncident("Older", Tools());
     const KSIncident& incident = OpenStored("Crash");
-    App().Cache().Configuration.GetParameters(ParameterKind::RelationType).DeleteAll();
+    App().Cache().Configuration.GetParameters(ParameterKind::RelationType)->DeleteAll();
     ExpectDialog("Relate Documents", [this](QDialog& dialog) {
         SelectRows(dialog, "records", {0});
         ExpectMessage("No relationships");

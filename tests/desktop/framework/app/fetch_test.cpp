@@ -94,7 +94,7 @@ TEST_F(Fetching, AFailureIsShownOnceAndLeavesSetAndCacheAlone)
     ASSERT_TRUE(app.Refresh(incident));
     database.Execute("DROP TABLE Incident_Contacts");
 
-    ExpectMessage("Unknown Application Error [-7]");
+    ExpectMessage("The data source holds no Korvane database.");
     EXPECT_FALSE(app.Refresh(incident));
     EXPECT_EQ(incident.GetContacts().GetCount(), 2U);
 

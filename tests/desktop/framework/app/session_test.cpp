@@ -149,7 +149,8 @@ TEST_F(ErrorMessages, SayWhatACodeMeansAndOnlyZeroSucceeds)
         {KSLogonResult::Cancelled, nullptr, QMessageBox::NoIcon},
         {KEResult::WrongPassword, "Invalid Password", QMessageBox::Critical},
         {KSLogonResult::NoConnection, "Can not access data source", QMessageBox::Critical},
-        {missingTableResult, "Unknown Application Error [-7]", QMessageBox::Critical},
+        {missingTableResult, "The data source holds no Korvane database.", QMessageBox::Critical},
+        {KEResult::NoTable, "The data source holds no Korvane database.", QMessageBox::Critical},
         {12, "Unknown Application Error [12]", QMessageBox::Warning},
         {KEResult::NoRow, "This record is no longer in the data source.", QMessageBox::Warning},
         {KSOpenResult::NoAssociation, "There is no application associated", QMessageBox::Warning},
@@ -165,6 +166,31 @@ TEST_F(ErrorMessages, SayWhatACodeMeansAndOnlyZeroSucceeds)
             });
         }
         EXPECT_EQ(DisplayErrorMessage(c.result), c.result == KEResult::Ok) << c.result;
+        VerifyExpectations();
+    }
+}
+
+TEST_F(ErrorMessages, TheEnginesOwnBoxesShowTheIconOfTheirKind)
+{
+    const struct {
+        const char* caption;
+        std::function<int()> show;
+        int result;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"Korvane Engine", KEPing, KEResult::NotLoggedOn, QMessageBox::Critical},
+        {"Database Message", [] { return KEErrorInfo().Show("Lost"); }, KEResult::Ok,
+         QMessageBox::Information},
+    };
+    for (const auto& c : cases) {
+        ExpectDialog(c.caption, [&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok) << c.caption;
+            EXPECT_EQ(box->icon(), c.icon) << c.caption;
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(c.show(), c.result) << c.caption;
         VerifyExpectations();
     }
 }

@@ -110,7 +110,7 @@ TEST_F(Drops, IncidentsAreRelatedByTheFirstRelationship)
     KSProject& project = StoreProject("/Tools");
     KSIncident& one = StoreIncident("One", project);
     KSIncident& other = StoreIncident("Other", project);
-    KSParameterList& types = app.Cache().Configuration.GetParameters(ParameterKind::RelationType);
+    KSParameterList& types = *app.Cache().Configuration.GetParameters(ParameterKind::RelationType);
 
     ASSERT_TRUE(DropOn(one, one) && DropOn(one, other) && DropOn(one, other));
     ASSERT_TRUE(app.ModifyAll(KSEntity::Incident, app.Cache().Incidents));

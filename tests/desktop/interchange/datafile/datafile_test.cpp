@@ -25,7 +25,7 @@ class DataFile : public testing::Test {
 protected:
     DataFile()
     {
-        configuration.GetParameters(ParameterKind::Status).AddNew().Name = "Open";
+        configuration.GetParameters(ParameterKind::Status)->AddNew().Name = "Open";
         projects.AddNew().SetPath("/Tools");
         users.AddNew().UserID = "ann";
 
@@ -104,7 +104,7 @@ TEST_F(DataFile, CreateAddsWhatIsMissingOnce)
     Import("one,Parked,/Tools/New,1,bob\ntwo,parked,Tools/New,1,bob\n", KSRecovery::Create);
     EXPECT_THAT(Taken(), ElementsAre("one Parked /Tools/New 1 bob", "two parked /Tools/New 1 bob"));
 
-    const KSParameterList& statuses = configuration.GetParameters(ParameterKind::Status);
+    const KSParameterList& statuses = *configuration.GetParameters(ParameterKind::Status);
     ASSERT_EQ(statuses.GetCount() + projects.GetCount() + users.GetCount(), 6U);
     EXPECT_EQ(statuses.FindByName("Parked")->Description, "Import");
     EXPECT_EQ(statuses.FindByName("Parked")->Weight, 1.0);

@@ -157,7 +157,7 @@ TEST_F(Translator, ATemplateCanHaveMissingReferencesCreated)
         Choose(sheet, "pages", "Recovery");
     });
     EXPECT_EQ(ActiveWindow().windowTitle(), "Incidents - (1 items found)");
-    EXPECT_TRUE(app.Cache().Configuration.GetParameters(ParameterKind::Status).FindByName("Parked"));
+    EXPECT_TRUE(app.Cache().Configuration.GetParameters(ParameterKind::Status)->FindByName("Parked"));
 
     ASSERT_TRUE(StoreAll(KSEntity::User) && StoreAll(KSEntity::Project) && StoreAll(KSEntity::Incident));
     EXPECT_EQ(database.Count("Users WHERE UserID = 'bob'"), 1);
