@@ -24,8 +24,7 @@ int KNSetMessageHandler(KNMessageHandler handler)
 
 int KNSetInterval(int seconds)
 {
-    Client().SetInterval(seconds);
-    return KEResult::Ok;
+    return Client().SetInterval(seconds);
 }
 
 int KNSetOptions(int options)

@@ -22,7 +22,8 @@ extern "C" {
 /// Null stops the polling. When this returns, the handler before is not running and will not be called.
 int KNSetMessageHandler(KNMessageHandler handler);
 
-/// Seconds between polls: 30 at first, and at least 1. Applies to the wait that is under way.
+/// Seconds between polls: 30 at first, and at least 1. Applies to the wait that is under way. Returns 0 while
+/// a message handler is set, and `seconds` while the client, having none, does not poll.
 int KNSetInterval(int seconds);
 
 /// KNClientOption bits, none at first. What a poll does not keep, it deletes from the database.

@@ -23,6 +23,12 @@ void KNNotifyClient::SetHandler(KNMessageHandler handler)
         m_poller.Start();
 }
 
+int KNNotifyClient::SetInterval(int seconds)
+{
+    m_poller.SetInterval(seconds);
+    return m_handler ? KEResult::Ok : seconds;
+}
+
 int KNNotifyClient::Poll()
 {
     // Waiting for the other poll could be for ever: it may need the engine's lock, and the caller hold it.

@@ -13,7 +13,8 @@ public:
     KNNotifyClient();
 
     void SetHandler(KNMessageHandler handler);
-    void SetInterval(int seconds) { m_poller.SetInterval(seconds); }
+    /// 0 while a handler is set and so the client polls; otherwise `seconds`.
+    int SetInterval(int seconds);
     void SetOptions(int options) { m_options = options; }
 
     int Poll();

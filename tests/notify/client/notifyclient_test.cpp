@@ -120,7 +120,9 @@ TEST_P(Client, AnUnreadableCurrentUserEndsThePollBeforeItDeletesAnything)
 
 TEST_P(Client, FetchesNothingWithoutAHandler)
 {
+    EXPECT_EQ(KNSetInterval(LongInterval), KEResult::Ok);
     KNSetMessageHandler(nullptr);
+    EXPECT_EQ(KNSetInterval(LongInterval), LongInterval) << "an interval kept for when polling starts";
     Send("waiting", "bob");
     EXPECT_THAT(Fetch(), IsEmpty());
     EXPECT_FALSE(KNHasNotifications());
