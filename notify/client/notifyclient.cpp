@@ -3,6 +3,7 @@
 #include "engine/kordata.h"
 #include "notify/client/purge.h"
 #include "platform/core/guarded.h"
+#include "platform/core/scopeexit.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ int KNNotifyClient::Poll()
     if (!lock || !m_handler)
         return KEResult::Ok;
 
+    // One turn of the engine's lock for the fetch and the purge: after a logon in between, the notifications
+    // of the user before would be taken for the new user's and those from the new user deleted as their own.
+    KELock();
+    const core::ScopeExit unlock(KEUnLock);
     m_inbox.BeginPoll();
     KSNotifyList polled;
     if (const int result = KEFetchNotifications(&polled, nullptr, nullptr, KEFlag::Row))

@@ -5,6 +5,9 @@
 #include "tests/notify/notifytest.h"
 
 #include <atomic>
+#include <dlfcn.h>
+#include <functional>
+#include <future>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -12,6 +15,14 @@ using testing::IsEmpty;
 namespace {
 
 std::atomic<int> callbacks = 0;
+
+/// Runs `action` once, after the next fetch of notifications.
+std::function<void()> afterFetch;
+
+struct AfterFetch {
+    explicit AfterFetch(std::function<void()> action) { afterFetch = std::move(action); }
+    ~AfterFetch() { afterFetch = nullptr; }
+};
 
 int CountCallback()
 {
@@ -118,6 +129,31 @@ TEST_P(Client, AnUnreadableCurrentUserEndsThePollBeforeItDeletesAnything)
     }
 }
 
+TEST_P(Client, ALogonDuringAPollDoesNotMakeAnothersNotificationsPassForOwn)
+{
+    using namespace std::chrono_literals;
+    database.AddUser("bob");
+    Send("from bob", "bob");
+    KNSetOptions(0);
+    std::future<int> logon;
+    {
+        const AfterFetch between([&] {
+            logon = std::async(std::launch::async, [&] {
+                KELogoff();
+                KSLogonBlock bob(database.Name(), "bob", TestDatabase::Password,
+                                 LogonFlag::KeepSession | LogonFlag::Quiet);
+                return KELogon(&bob);
+            });
+            // Time enough for the logon, unless the poll keeps it waiting.
+            logon.wait_for(2s);
+        });
+        KSNotifyList list;
+        EXPECT_EQ(KNFetchNotifications(&list), KEResult::Ok);
+    }
+    ASSERT_EQ(logon.get(), KEResult::Ok);
+    EXPECT_THAT(Stored(), ElementsAre("from bob"));
+}
+
 TEST_P(Client, FetchesNothingWithoutAHandler)
 {
     EXPECT_EQ(KNSetInterval(LongInterval), KEResult::Ok);
@@ -208,3 +244,14 @@ TEST(Inbox, DeletedNotificationDoesNotComeBackThroughAPollUnderWay)
 }
 
 } // namespace
+
+// A program's own definitions take precedence over those of its libraries.
+int KEFetchNotifications(KSNotifyList* list, KSNotifyList* lookup, const char* selection, KEFlags flags)
+{
+    static const auto engines =
+        reinterpret_cast<decltype(&KEFetchNotifications)>(dlsym(RTLD_NEXT, "KEFetchNotifications"));
+    const int result = engines(list, lookup, selection, flags);
+    if (const auto action = std::exchange(afterFetch, nullptr))
+        action();
+    return result;
+}
