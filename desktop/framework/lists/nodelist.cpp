@@ -161,15 +161,12 @@ void KSNodeList::RemoveDead()
 void KSNodeList::Rearrange(const std::function<void()>& change)
 {
     const int count = GetCount();
-    const QItemSelection selection = selectionModel()->selection();
-    const int firstSelectedRow =
-        selection.isEmpty() ? 0 : std::ranges::min(selection, {}, &QItemSelectionRange::top).top();
     const KSNodePtr current = m_model->NodeAt(currentIndex());
     const KSNodes selected = GetSelectedNodes();
 
     Quietly([&] {
         m_model->Rearrange(change);
-        Reselect(selected, current.get(), firstSelectedRow);
+        Reselect(selected, current.get());
     });
     if (!m_columnsFitted)
         FitColumns();
@@ -178,7 +175,7 @@ void KSNodeList::Rearrange(const std::function<void()>& change)
         emit CountChanged();
 }
 
-void KSNodeList::Reselect(const KSNodes& selected, const KSNode* current, int fallbackRow)
+void KSNodeList::Reselect(const KSNodes& selected, const KSNode* current)
 {
     // A refill makes new nodes for the same records.
     const auto successor = [this](const KSNode& node) {
@@ -201,8 +198,11 @@ void KSNodeList::Reselect(const KSNodes& selected, const KSNode* current, int fa
         if (row > first)
             selection.append({m_model->index(first, 0), m_model->index(row - 1, m_model->columnCount() - 1)});
     }
+    // Where the selected records are all gone, nothing is selected: a command must not pass to a row that
+    // the user did not pick.
     if (selection.isEmpty()) {
-        SelectItem(std::min(fallbackRow, GetCount() - 1));
+        if (selected.empty())
+            SelectItem(0);
         return;
     }
     selectionModel()->select(selection, QItemSelectionModel::Select);

@@ -61,7 +61,7 @@ private:
     void RemoveDeleted(const KSUpdateHint& hint);
     void RemoveDead();
     void Rearrange(const std::function<void()>& change);
-    void Reselect(const KSNodes& selected, const KSNode* current, int fallbackRow);
+    void Reselect(const KSNodes& selected, const KSNode* current);
     void MakeCurrent(int row, QItemSelectionModel::SelectionFlags command);
     void OnColumnClick(int column);
     void FitColumns();

@@ -112,18 +112,31 @@ TEST_F(NodeList, HintsAddAndSortOnlyWhatTheyShould)
     EXPECT_THAT(Names(), ElementsAre("ann", "Ava", "Bob", "Cy", "Di"));
 }
 
+TEST_F(NodeList, DeletingTheSelectedRecordsLeavesNoRowSelected)
+{
+    SelectRows(window, "records", {1, 2});
+    KSContact* gone[] = {contacts.GetAt(1), contacts.GetAt(2)};
+    for (KSContact* contact : gone) {
+        Tell(*contact, KSUpdate::Deleted);
+        contacts.Remove(*contact);
+    }
+    EXPECT_THAT(Names(), ElementsAre("Cy", "Di"));
+    EXPECT_FALSE(list->HasSelection());
+}
+
 TEST_F(NodeList, ARowGoesWhenItsRecordDiesUnannounced)
 {
     SelectRows(window, "records", {1});
     contacts.RemoveAt(1);
     EXPECT_FALSE(list->HasSelection());
     list->grab();
+    EXPECT_FALSE(list->HasSelection()) << "no row that the user did not pick";
 
     // The newcomer may well get the address of the dead one.
     Add("Eve", "Fox");
     Settle();
     EXPECT_THAT(Names(), ElementsAre("Cy", "Bob", "Di"));
-    EXPECT_THAT(Selected(), ElementsAre("Bob"));
+    EXPECT_THAT(Selected(), ElementsAre("Cy")) << "a list without a selection selects its first row";
 
     contacts.RemoveAt(0);
     list->SortBy({{0, Qt::DescendingOrder}});
