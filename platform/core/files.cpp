@@ -1,8 +1,11 @@
 #include "platform/core/files.h"
 
+#include "platform/core/fileguard.h"
+#include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
 
 #include <array>
+#include <cerrno>
 #include <random>
 
 #include <fcntl.h>
@@ -41,7 +44,7 @@ ReplacementFile::ReplacementFile(const fs::path& target, FileAccess access) : m_
     struct stat old {};
     const bool exists = stat(m_target.c_str(), &old) == 0;
     const fs::path temporary = m_target.parent_path() / Format(".korvane-%08x.tmp", std::random_device()());
-    if (!exists || S_ISREG(old.st_mode)) {
+    if (RefusalFor(m_target) == FileRefusal::None) {
         m_descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                             access == FileAccess::Private ? PrivateMode : OrdinaryMode);
     }
@@ -82,14 +85,28 @@ bool WriteFile(const fs::path& path, std::string_view bytes, FileAccess access)
 
 std::optional<std::string> ReadFile(const fs::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    if (RefusalFor(path) != FileRefusal::None)
+        return std::nullopt;
+    // Without waiting for a writer, should the path have become a pipe since it was looked at.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    const ScopeExit closeFile([descriptor] { close(descriptor); });
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+
     std::string bytes;
     std::array<char, 65536> block;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0)
-        bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
-    if (file.bad() || !file.eof())
-        return std::nullopt;
-    return bytes;
+    for (;;) {
+        const ssize_t count = read(descriptor, block.data(), block.size());
+        if (count == 0)
+            return bytes;
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        if (count > 0)
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
 }
 
 } // namespace core

@@ -20,7 +20,8 @@ public:
     explicit ReplacementFile(const std::filesystem::path& target, FileAccess access = FileAccess::Ordinary);
     ~ReplacementFile();
 
-    /// Binary and seekable; in the failed state when the file could not be created.
+    /// Binary and seekable; in the failed state when the file could not be created, or when the target is
+    /// refused (fileguard.h).
     std::ostream& Stream() { return m_stream; }
 
     /// False, with the target untouched, unless everything written has reached the disk.
@@ -39,7 +40,8 @@ private:
 /// Makes the names in a directory outlast a power failure.
 void SyncDirectory(const std::filesystem::path& directory);
 
-/// Nothing when the file cannot be opened or read to its end.
+/// Nothing when the file cannot be opened or read to its end, or is refused (fileguard.h): a device or a
+/// pipe is never waited for.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 } // namespace core

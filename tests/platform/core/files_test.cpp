@@ -1,7 +1,10 @@
+#include "platform/core/fileguard.h"
 #include "platform/core/files.h"
 #include "tests/support/temporarydirectory.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -27,4 +30,60 @@ TEST(Files, FailuresAreReported)
     EXPECT_FALSE(core::WriteFile(directory.Path(), "x"));
     EXPECT_FALSE(core::ReadFile(directory / "missing"));
     EXPECT_FALSE(core::ReadFile(directory.Path()));
+}
+
+TEST(Files, NeitherADeviceNorAPipeIsWaitedFor)
+{
+    const TemporaryDirectory directory;
+    const fs::path pipe = directory / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& path : {fs::path("/dev/zero"), pipe, directory.Path()}) {
+        EXPECT_EQ(core::RefusalFor(path), core::FileRefusal::NotAFile) << path;
+        EXPECT_FALSE(core::ReadFile(path)) << path;
+    }
+    EXPECT_FALSE(core::WriteFile(pipe, "x"));
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
+TEST(Files, NoPathReachesTheFilesOfAGuardedDatabase)
+{
+    const TemporaryDirectory directory;
+    fs::create_directory(directory / "data");
+    const fs::path database = directory / "data/korvane.db";
+    ASSERT_TRUE(core::WriteFile(database, "database"));
+    ASSERT_TRUE(core::WriteFile(directory / "data/korvane.db-journal", ""));
+    fs::create_hard_link(database, directory / "hardlink");
+    fs::create_symlink(database, directory / "symlink");
+    fs::create_directory_symlink(directory / "data", directory / "folder");
+    ASSERT_TRUE(core::WriteFile(directory / "data/other.db", "other"));
+    core::GuardDataSourceFiles(database);
+
+    const struct {
+        fs::path path;
+        core::FileRefusal expected;
+    } cases[] = {
+        {database, core::FileRefusal::DataSourceFile},
+        {directory / "data/korvane.db-journal", core::FileRefusal::DataSourceFile},
+        {directory / "data/korvane.db-wal", core::FileRefusal::DataSourceFile}, // not there yet
+        {directory / "data/korvane.db-shm", core::FileRefusal::DataSourceFile},
+        {directory / "hardlink", core::FileRefusal::DataSourceFile},
+        {directory / "symlink", core::FileRefusal::DataSourceFile},
+        {directory / "folder/korvane.db", core::FileRefusal::DataSourceFile},
+        {directory / "folder/../data/./korvane.db-wal", core::FileRefusal::DataSourceFile},
+        {directory / "data/other.db", core::FileRefusal::None},
+        {directory / "data/korvane.db.bak", core::FileRefusal::None},
+        {directory / "data/KORVANE.DB", core::FileRefusal::None},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(core::RefusalFor(path), expected) << path;
+        const bool refused = expected != core::FileRefusal::None;
+        EXPECT_EQ(core::WriteFile(path, "replaced"), !refused) << path;
+        if (refused) {
+            EXPECT_FALSE(core::ReadFile(path)) << path;
+        }
+    }
+    EXPECT_FALSE(fs::exists(directory / "data/korvane.db-wal"));
+    EXPECT_EQ(fs::file_size(database), std::string("database").size());
+    EXPECT_NE(core::RefusalText(core::FileRefusal::DataSourceFile, database).find(database.string()),
+              std::string::npos);
 }

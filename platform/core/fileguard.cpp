@@ -1,0 +1,127 @@
+#include "platform/core/fileguard.h"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace core {
+namespace {
+
+/// The driver keeps these beside the database, under its name and a suffix.
+constexpr const char* CompanionSuffixes[] = {"", "-journal", "-wal", "-shm"};
+
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+/// A file that may not exist yet is known by its folder and its name in it.
+struct GuardedFile {
+    fs::path path;
+    Identity folder;
+    fs::path name;
+};
+
+struct Guard {
+    std::mutex mutex;
+    std::vector<GuardedFile> files;
+};
+
+Guard& TheGuard()
+{
+    static Guard guard;
+    return guard;
+}
+
+/// Links and "..", resolved as far as the path exists.
+fs::path Resolved(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? path : resolved;
+}
+
+bool IsGuarded(const fs::path& path)
+{
+    const fs::path resolved = Resolved(path);
+    const std::optional<Identity> file = IdentityOf(resolved);
+    const std::optional<Identity> folder = IdentityOf(resolved.parent_path());
+
+    Guard& guard = TheGuard();
+    const std::scoped_lock lock(guard.mutex);
+    for (const GuardedFile& guarded : guard.files) {
+        if (folder && *folder == guarded.folder && resolved.filename() == guarded.name)
+            return true;
+        // Another name of the same file: a hard link, or a folder reached through a mount.
+        if (file && IdentityOf(guarded.path) == file)
+            return true;
+    }
+    return false;
+}
+
+bool IsOtherThanAFile(const fs::path& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+void GuardDataSourceFiles(const fs::path& database)
+{
+    const fs::path resolved = Resolved(database);
+    const std::optional<Identity> folder = IdentityOf(resolved.parent_path());
+    if (!folder)
+        return;
+
+    Guard& guard = TheGuard();
+    const std::scoped_lock lock(guard.mutex);
+    for (const char* suffix : CompanionSuffixes) {
+        fs::path name = resolved.filename();
+        name += suffix;
+        GuardedFile file{resolved.parent_path() / name, *folder, name};
+        const bool known = std::ranges::any_of(guard.files, [&](const GuardedFile& guarded) {
+            return guarded.folder == file.folder && guarded.name == file.name;
+        });
+        if (!known)
+            guard.files.push_back(std::move(file));
+    }
+}
+
+FileRefusal RefusalFor(const fs::path& path)
+{
+    if (IsGuarded(path))
+        return FileRefusal::DataSourceFile;
+    return IsOtherThanAFile(path) ? FileRefusal::NotAFile : FileRefusal::None;
+}
+
+std::string RefusalText(FileRefusal refusal, const fs::path& path)
+{
+    switch (refusal) {
+    case FileRefusal::DataSourceFile:
+        return "The file " + path.string() +
+               " belongs to the database that Korvane works on, and only the database driver may open it. "
+               "Choose another file.";
+    case FileRefusal::NotAFile:
+        return path.string() + " is a device, a pipe or a folder, not a file. Choose a file.";
+    case FileRefusal::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace core

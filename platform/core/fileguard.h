@@ -1,0 +1,32 @@
+// Which paths a program may open on behalf of its user: no device or pipe where a file is read, and never
+// a file of the data source that the engine is connected to.
+//
+// SQLite's locks are POSIX locks, which the kernel drops for the whole process as soon as any descriptor of
+// the file is closed. A program that opened the database for its own reasons, to read it, replace it or even
+// to learn its type, would leave the driver unprotected. Only the driver may open these files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace core {
+
+enum class FileRefusal {
+    None,
+    DataSourceFile, ///< The database of a data source, or its journal, write-ahead log or shared memory.
+    NotAFile,       ///< A device, a pipe, a socket or a directory.
+};
+
+/// Adds `database`, and the journals that the driver keeps beside it, to what no path may name. The engine
+/// calls it at logon; what it adds stays guarded for the life of the process.
+void GuardDataSourceFiles(const std::filesystem::path& database);
+
+/// Why `path` may be neither read nor created nor replaced, or None. A path that does not exist yet is
+/// refused only when it names a guarded file. It opens nothing.
+FileRefusal RefusalFor(const std::filesystem::path& path);
+
+/// A sentence for the user, such as "The file /home/ann/korvane.db belongs to the database and can be
+/// opened by Korvane's database driver only."
+std::string RefusalText(FileRefusal refusal, const std::filesystem::path& path);
+
+} // namespace core
