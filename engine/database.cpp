@@ -1,6 +1,9 @@
 #include "engine/database.h"
 
+#include "engine/datasource/odbcini.h"
 #include "engine/failure.h"
+#include "engine/texts.h"
+#include "platform/core/fileguard.h"
 
 #include <algorithm>
 #include <ctime>
@@ -56,6 +59,8 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
 void KEDatabase::Probe()
 {
     m_dialect = KEDialect::Of(m_connection->GetInfo(odbc::Info::DbmsName));
+    GuardFiles();
+    KeepToARollbackJournal();
     m_serverAhead = 0;
     if (m_dialect.clockQuery.empty())
         return;
@@ -65,6 +70,45 @@ void KEDatabase::Probe()
         const std::time_t server = row[0].Integer().value_or(before);
         m_serverAhead = server - std::clamp(server, before, std::max(before, std::time(nullptr)));
     });
+}
+
+/// The program must never open the database's files itself, nor let its libraries do so.
+void KEDatabase::GuardFiles()
+{
+    if (m_dialect.filesQuery.empty())
+        return;
+    m_connection->Query(m_dialect.filesQuery, {}, [](const odbc::Row& row) {
+        constexpr std::size_t PathColumn = 2;
+        if (!row[PathColumn].text.empty())
+            core::GuardDataSourceFiles(row[PathColumn].text);
+    });
+    m_connection->Rollback();
+}
+
+/// The journal mode, after the change if one is given.
+std::string KEDatabase::Journal(const std::string& change)
+{
+    std::string mode;
+    // SQLite changes no journal inside a transaction.
+    m_connection->OutsideTransaction([&] {
+        m_connection->Query(m_dialect.journalQuery + (change.empty() ? "" : " = " + change), {},
+                            [&](const odbc::Row& row) { mode = row[0].text; });
+    });
+    return mode;
+}
+
+/// A database that is still in write-ahead mode leaves it, unless another connection holds it there.
+void KEDatabase::KeepToARollbackJournal()
+{
+    if (m_dialect.journalQuery.empty() || datasource::IsRollbackJournal(Journal()))
+        return;
+    try {
+        if (datasource::IsRollbackJournal(Journal(datasource::SafeJournal)))
+            return;
+    } catch (const odbc::Error&) {
+        // The database is busy: another connection has it open in that mode.
+    }
+    Refuse(KESqlState::General, KEText::WriteAheadLog);
 }
 
 void KEDatabase::OpenSession()

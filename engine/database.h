@@ -61,6 +61,9 @@ public:
 private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
+    std::string Journal(const std::string& change = {});
+    void KeepToARollbackJournal();
+    void GuardFiles();
 
     odbc::Credentials m_credentials;
     std::string m_userId;

@@ -1,6 +1,7 @@
 // The engine's logon and logoff.
 #include "engine/engine.h"
 
+#include "engine/datasource/odbcini.h"
 #include "engine/kordata.h"
 #include "engine/rows/usertables.h"
 #include "records/logoninfo.h"
@@ -16,9 +17,10 @@ namespace {
 odbc::Credentials CredentialsOf(const KSLogonInfo& info)
 {
     const bool system = info.flags & LogonFlag::SystemAccount;
-    return {std::string(info.DataSource()), std::string(system ? info.SystemUserId() : info.UserId()),
+    const std::string dataSource(info.DataSource());
+    return {dataSource, std::string(system ? info.SystemUserId() : info.UserId()),
             std::string(system ? info.SystemPassword() : info.Password()),
-            (info.flags & LogonFlag::DriverPrompt) != 0};
+            (info.flags & LogonFlag::DriverPrompt) != 0, datasource::SafeConnectionAttributes(dataSource)};
 }
 
 } // namespace

@@ -142,7 +142,9 @@ private:
 KEDialect KEDialect::Of(std::string_view dbmsName)
 {
     if (core::StartsWithNoCase(dbmsName, "SQLite"))
-        return {.checksPassword = false};
+        return {.checksPassword = false,
+                .filesQuery = "PRAGMA database_list",
+                .journalQuery = "PRAGMA journal_mode"};
     if (core::StartsWithNoCase(dbmsName, "PostgreSQL"))
         return {.clockQuery = "SELECT FLOOR(EXTRACT(EPOCH FROM clock_timestamp()))",
                 .snapshotStatement = "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"};

@@ -9,10 +9,15 @@ namespace {
 constexpr std::size_t MostPreparedStatements = 256;
 
 /// Drivers disagree on how to escape these in a connection string.
+bool FitsConnectionString(std::string_view value)
+{
+    return value.find_first_of(";{}=%+ ") == std::string::npos;
+}
+
 bool FitsConnectionString(const Credentials& credentials)
 {
-    const std::string values = credentials.dataSource + credentials.user + credentials.password;
-    return values.find_first_of(";{}=%+ ") == std::string::npos;
+    return FitsConnectionString(credentials.dataSource) && FitsConnectionString(credentials.user) &&
+           FitsConnectionString(credentials.password);
 }
 
 SQLUSMALLINT InfoType(Info info)
@@ -55,9 +60,17 @@ Connection::Connection(const Credentials& credentials) : Connection()
 
 void Connection::Connect(const Credentials& credentials)
 {
-    const auto& [dataSource, user, password, prompt] = credentials;
+    const auto& [dataSource, user, password, prompt, attributes] = credentials;
+    const std::string logon = "UID=" + user + ";PWD=" + password + ";";
     if (prompt && FitsConnectionString(credentials)) {
-        Connect("DSN=" + dataSource + ";UID=" + user + ";PWD=" + password + ";", true);
+        Connect("DSN=" + dataSource + ";" + logon + attributes, true);
+        return;
+    }
+    // Only SQLite's driver is given settings, and it checks no logon: one that the text cannot carry is left
+    // out.
+    if (!attributes.empty() && FitsConnectionString(dataSource)) {
+        Connect("DSN=" + dataSource + ";" + (FitsConnectionString(credentials) ? logon : "") + attributes,
+                false);
         return;
     }
     m_handle->Check(SQLConnect(*m_handle, Chars(dataSource), SQL_NTS, CharsOrNull(user), LengthOf(user),
@@ -110,8 +123,27 @@ void Connection::Connect(const std::string& connectionString, bool prompt)
 void Connection::BeginManualCommit()
 {
     m_connected = true;
-    m_handle->Check(SQLSetConnectAttr(*m_handle, SQL_ATTR_AUTOCOMMIT,
-                                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
+    SetAutocommit(false);
+}
+
+void Connection::SetAutocommit(bool on)
+{
+    m_handle->Check(
+        SQLSetConnectAttr(*m_handle, SQL_ATTR_AUTOCOMMIT,
+                          reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0));
+}
+
+void Connection::OutsideTransaction(const std::function<void()>& work)
+{
+    Rollback();
+    SetAutocommit(true);
+    try {
+        work();
+    } catch (...) {
+        SetAutocommit(false);
+        throw;
+    }
+    SetAutocommit(false);
 }
 
 std::shared_ptr<Statement> Connection::NewStatement()

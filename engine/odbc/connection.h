@@ -19,6 +19,8 @@ struct Credentials {
     std::string user;
     std::string password;
     bool prompt = false; ///< The driver may ask for what is missing.
+    /// "Key=Value;" pairs that the driver takes in place of the data source's own settings.
+    std::string attributes;
 };
 
 enum class Info {
@@ -59,6 +61,10 @@ public:
     void Commit();
     void Rollback();
 
+    /// Runs `work` with every statement committed as it runs, for what a database refuses inside a
+    /// transaction. What was not committed before is rolled back.
+    void OutsideTransaction(const std::function<void()>& work);
+
     /// Whether a call has found that the server is gone.
     bool IsLost() const;
     /// Connects afresh under the same native handle. After a failure the connection is still lost.
@@ -82,6 +88,7 @@ private:
     void Connect(const std::string& connectionString, bool prompt);
     void Disconnect();
     void BeginManualCommit();
+    void SetAutocommit(bool on);
     std::shared_ptr<Statement> NewStatement();
     void Run(const std::string& sql, const Values& parameters,
              const std::function<void(Statement&)>& takeResult);

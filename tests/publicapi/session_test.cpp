@@ -5,6 +5,9 @@
 
 #include <sstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -49,27 +52,65 @@ TEST_P(Session, AutoNotifyDecidesWhetherChangesLeaveTriggers)
     }
 }
 
-TEST_P(Session, ExampleBuildsWithPkgConfigAndRuns)
+/// Builds the example program, as its comment says, and returns its path.
+std::filesystem::path BuildExample(const TemporaryDirectory& directory)
 {
     ChildProcess flags(
         {"pkg-config", "--cflags", "--libs", core::LibraryDirectory() / "pkgconfig/korlink.pc"});
-    ASSERT_EQ(flags.Wait(), 0) << flags.Output();
+    EXPECT_EQ(flags.Wait(), 0) << flags.Output();
 
-    const TemporaryDirectory directory;
     std::vector<std::string> command{C_COMPILER, EXAMPLE_SOURCE, "-o", directory / "fileincident"};
     if (*SANITIZERS)
         command.emplace_back("-fsanitize=" SANITIZERS);
     std::istringstream words(flags.Output());
     command.insert(command.end(), std::istream_iterator<std::string>(words), {});
     ChildProcess compiler(command);
-    ASSERT_EQ(compiler.Wait(), 0) << compiler.Output();
+    EXPECT_EQ(compiler.Wait(), 0) << compiler.Output();
+    return directory / "fileincident";
+}
 
+TEST_P(Session, ExampleBuildsWithPkgConfigAndRuns)
+{
+    const TemporaryDirectory directory;
     ChildProcess example(
-        {directory / "fileincident", database.Name(), "admin", "/Tools", "v1.0", "bob", "Crash"},
+        {BuildExample(directory), database.Name(), "admin", "/Tools", "v1.0", "bob", "Crash"},
         TestDatabase::Password + std::string("\n"));
     ASSERT_EQ(example.Wait(), 0) << example.Output();
     EXPECT_THAT(example.Output(),
                 HasSubstr("Filed incident " + database.Value("SELECT IncidentID FROM Incident")));
+}
+
+using SqliteSession = LinkTest;
+INSTANTIATE_TEST_SUITE_P(, SqliteSession, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(SqliteSession, KeepsWhatItSavesWhateverElseTheProcessDoesWithTheDatabaseFile)
+{
+    const TemporaryDirectory directory;
+    const std::filesystem::path example = BuildExample(directory);
+    ASSERT_EQ(LogOn(), KI_OK);
+    KIAccountInfo account{.Code = Text("ACME"), .Name = Text("Before"), .Rate = KI_NULL_DOUBLE};
+    ASSERT_EQ(KIInsertAccount(&account), KI_OK);
+    int count = 0;
+    ASSERT_EQ(KIFetchAccounts(&count, nullptr), KI_OK);
+
+    // As a library does that only wants to know what kind of file it is, which costs the process its locks.
+    const int descriptor = open(database.File().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    char header[16];
+    ASSERT_EQ(read(descriptor, header, sizeof header), sizeof header);
+    close(descriptor);
+
+    // Another program logs on, works and logs off again.
+    ChildProcess other({example, database.Name(), "admin", "/Tools", "v1.0", "bob", "Crash"},
+                       TestDatabase::Password + std::string("\n"));
+    ASSERT_EQ(other.Wait(), 0) << other.Output();
+
+    account.Name = Text("After");
+    ASSERT_EQ(KIModifyAccount(&account, nullptr), KI_OK);
+    ChildProcess reader(
+        {"sqlite3", "-batch", database.File(), "SELECT Name FROM Account; SELECT count(*) FROM Incident"});
+    ASSERT_EQ(reader.Wait(), 0) << reader.Output();
+    EXPECT_EQ(reader.Output(), "After\n1\n");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/childprocess.h"
 
 #include <csignal>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -167,14 +168,22 @@ TEST_P(DataSet, ASaveReadsOneStateAndReplacesItsTargetOnlyWhenComplete)
 {
     Populate();
     WatchedDataSet set;
+    // Another user deletes meanwhile; on SQLite, the save's reading keeps them waiting until it ends.
+    std::thread otherUser;
     set.onPhase = [&](KSTag entity, KSDataSetPhase phase) {
         if (entity == ChunkTag::Project && phase == KSDataSetPhase::Fetching)
-            database.Execute("DELETE FROM Incident");
+            otherUser = std::thread([&] { database.Execute("DELETE FROM Incident"); });
+        if (entity == ChunkTag::Incident && phase == KSDataSetPhase::Fetching &&
+            GetParam() == DatabaseKind::PostgreSQL)
+            otherUser.join();
         return entity == ChunkTag::Report && phase == KSDataSetPhase::Writing ? 99 : 0;
     };
     ASSERT_TRUE(core::WriteFile(file, "the last good save"));
 
     EXPECT_EQ(set.Save(file), 99);
+    if (otherUser.joinable())
+        otherUser.join();
+    EXPECT_EQ(database.Count("Incident"), 0);
     EXPECT_EQ(set.Incidents.GetCount(), 2U);
     EXPECT_EQ(core::ReadFile(file), "the last good save");
     EXPECT_EQ(KESaveData((directory / "absent/all.dmp").c_str(), 0), DataSetResult::BadFile);

@@ -34,6 +34,9 @@ public:
     /// The data source's name.
     const std::string& Name() const { return m_name; }
 
+    /// The database file, on SQLite.
+    std::filesystem::path File() const { return m_directory / "korvane.db"; }
+
     /// Returns the number of rows changed. Dates are written '2024-12-31 23:59:00'.
     long Execute(const std::string& sql, const odbc::Values& parameters = {});
 
@@ -67,8 +70,6 @@ public:
     void BringOnline();
 
 private:
-    std::filesystem::path File() const { return m_directory / "korvane.db"; }
-
     DatabaseKind m_kind;
     std::string m_name;
     TemporaryDirectory m_directory;

@@ -59,9 +59,13 @@ TEST_P(Outage, ASaveThatFailsKeepsTheEditsAndARetryStoresThemOnce)
 {
     database.TakeOffline();
     if (GetParam() == DatabaseKind::SQLite) {
-        // The open connection keeps the file that was moved away; what it stores comes back with the file.
+        // The open connection keeps the file that was moved away, but would write its journal under the old
+        // name, where nobody would find it after a crash: the driver refuses.
+        ExpectMessage("attempt to write a readonly database");
         Trigger(Cmd::Update);
+        ExpectEditsKept();
         database.BringOnline();
+        Trigger(Cmd::Update);
         ExpectEditsStored();
         return;
     }
