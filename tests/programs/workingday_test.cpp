@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <thread>
+
 namespace {
 
 /// Each program goes on with what the one before it left in the database.
@@ -89,6 +92,17 @@ protected:
         ASSERT_EQ(program->Wait(), 0);
     }
 
+    /// Whether another program gets the database to itself at once, as it can only when nobody is in the
+    /// middle of a transaction.
+    bool FreeForAnotherWriter() const
+    {
+        const auto shell =
+            workstation.Start({"sqlite3", "-cmd", ".timeout 0", DataFile(), "BEGIN EXCLUSIVE; COMMIT;"});
+        return shell->Wait() == 0;
+    }
+
+    std::filesystem::path DataFile() const { return workstation.Home() / ".local/share/korvane/Korvane.db"; }
+
     Workstation workstation;
     Screen screen{workstation};
     const std::string password = workstation.CreateDataSource();
@@ -105,6 +119,55 @@ TEST_F(WorkingDay, GoesFromAnEmptyHomeToANotification)
     // The profile has to outlast a move of the installation.
     EXPECT_THAT(workstation.Run({"grep", "-r", "", workstation.Home() / ".config"}),
                 testing::Not(testing::HasSubstr(workstation.Prefix().native())));
+}
+
+TEST_F(WorkingDay, KeepsASaveWhateverTheOtherProgramsDoWithTheDatabaseFile)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTheExample());
+    const auto desk = workstation.Start({"kordesk"});
+    LogOn();
+    screen.In("Tip of the Day").Press("Escape");
+    // Show the folder that holds the database, as anyone looking for a file there would.
+    screen.In("Korvane [Korvane]").Press("ctrl+o");
+    screen.In("Open").Type(DataFile().parent_path().native() + "/").Press("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    screen.Press("Escape").Press("Escape"); // The list of names that the typing opened, then the dialog.
+    EXPECT_TRUE(FreeForAnotherWriter());
+
+    // Another program comes and goes.
+    program = workstation.Start({"korconsole"});
+    LogOn();
+    screen.In("Tip of the Day").Press("Escape");
+    EXPECT_TRUE(FreeForAnotherWriter());
+    screen.In("Korvane Console [Korvane]").Press("ctrl+q");
+    ASSERT_EQ(program->Wait(), 0);
+
+    screen.In("Korvane [Korvane]").Press("ctrl+n").Type("Kept after a crash").Press("ctrl+s");
+    ASSERT_TRUE(Becomes("SELECT count(*) FROM Incident WHERE Subject = 'Kept after a crash'", "1"));
+    EXPECT_TRUE(FreeForAnotherWriter());
+    desk->Signal(SIGKILL);
+    desk->Wait();
+    EXPECT_EQ(workstation.Query("SELECT count(*) FROM Incident WHERE Subject = 'Kept after a crash'"), "1");
+    EXPECT_FALSE(std::filesystem::exists(DataFile().native() + "-wal"));
+}
+
+TEST_F(WorkingDay, LeavesTheDatabaseFreeWhileTheNotificationServerIdles)
+{
+    program = workstation.Start({"koralertd"});
+    screen.In("Korvane Notification Server").Press("alt+s");
+    LogOnAs(workstation.Run({"id", "-un"}), password);
+    workstation.Run({"xdotool", "search", "--sync", "--name", "^Korvane Notification Server - "});
+    screen.In("Korvane Notification Server").Press("alt+n");
+    screen.In("Korvane Notification Server - [Korvane]").Press("alt+o");
+    screen.In("Notification Interval").Type("1").Press("Return");
+    // Through several of its passes.
+    for (int check = 0; check < 10; ++check) {
+        EXPECT_TRUE(FreeForAnotherWriter());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    screen.In("Korvane Notification Server - [Korvane]").Press("Escape");
+    screen.In("Korvane Notification Server").Press("alt+y");
+    ASSERT_EQ(program->Wait(), 0);
 }
 
 } // namespace
