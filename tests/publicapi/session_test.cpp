@@ -92,6 +92,7 @@ TEST_P(SqliteSession, KeepsWhatItSavesWhateverElseTheProcessDoesWithTheDatabaseF
     ASSERT_EQ(KIInsertAccount(&account), KI_OK);
     int count = 0;
     ASSERT_EQ(KIFetchAccounts(&count, nullptr), KI_OK);
+    EXPECT_EQ(count, 1);
 
     // As a library does that only wants to know what kind of file it is, which costs the process its locks.
     const int descriptor = open(database.File().c_str(), O_RDONLY | O_CLOEXEC);
