@@ -87,11 +87,15 @@ TEST_P(MissingRows, AreNeitherChangedNorAnnouncedThroughASelectionOfNone)
     Absent gone;
     KSConfiguration configuration;
     ASSERT_EQ(KEFetchConfiguration(&configuration, nullptr, KEFlag::Row), 0);
+    // Members, which no write may store under the records' own keys.
     gone.incident.AddContact(gone.contact);
     gone.incident.GetSources().AddNew().Name = "$/main.cpp";
     KSAttachedDocument& document = gone.incident.GetDocuments().AddNew();
     document.DocumentID = "log.000";
     document.Name = "log.txt";
+    gone.account.AddContact(gone.contact);
+    gone.project.AddVersion(std::make_unique<KSVersion>()).VersionName = "v1";
+    gone.user.AddSecurityEntry(std::make_unique<KSSecurity>("/", "Gone"));
     TakeTriggers();
     // Each write takes a stamp of the counters; nothing else may change.
     const auto before = database.Contents();
@@ -120,7 +124,7 @@ TEST_P(MissingRows, AreNeitherChangedNorAnnouncedThroughASelectionOfNone)
         {"incident's sets", [&] { return KEModifyIncident(&gone.incident, none, KEIncidentSet::Contacts); }},
         {"whole incident", [&] { return KEModifyIncident(&gone.incident, none, whole); }},
         {"delete incident", [&] { return KEDeleteIncident(&gone.incident, none, whole); }},
-        {"modify project", [&] { return KEModifyProject(&gone.project, none, KEFlag::Row); }},
+        {"modify project", [&] { return KEModifyProject(&gone.project, none, whole); }},
         {"delete project", [&] { return KEDeleteProject(&gone.project, none, whole); }},
         {"modify report", [&] { return KEModifyReport(&gone.report, none, whole); }},
         {"delete report", [&] { return KEDeleteReport(&gone.report, none, whole); }},
