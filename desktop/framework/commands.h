@@ -80,15 +80,16 @@ inline constexpr Command ViewToolbar("&Toolbar", "Show or hide the toolbar");
 inline constexpr Command ViewStatusBar("&Status Bar", "Show or hide the status bar");
 
 // Window
+// The shortcuts go by the places in the desktop client's Window menu.
 inline constexpr Command WindowBrowser("&Browser", "Show or hide the tree of projects", Icons::Browser,
                                        "Ctrl+1");
-inline constexpr Command WindowIncidents("&Incidents", "Show or hide the list of incidents", Icons::Incident,
-                                         "Ctrl+2");
-inline constexpr Command WindowProjects("&Projects", "Show or hide the list of projects", Icons::Project,
-                                        "Ctrl+3");
-inline constexpr Command WindowContacts("&Contacts", "Show or hide the list of contacts", Icons::Contact,
-                                        "Ctrl+4");
 inline constexpr Command WindowAccounts("&Accounts", "Show or hide the list of accounts", Icons::Account,
+                                        "Ctrl+2");
+inline constexpr Command WindowContacts("&Contacts", "Show or hide the list of contacts", Icons::Contact,
+                                        "Ctrl+3");
+inline constexpr Command WindowIncidents("&Incidents", "Show or hide the list of incidents", Icons::Incident,
+                                         "Ctrl+4");
+inline constexpr Command WindowProjects("&Projects", "Show or hide the list of projects", Icons::Project,
                                         "Ctrl+5");
 inline constexpr Command WindowNotifications("&Notifications", "Show or hide your notifications",
                                              Icons::Notification, "Ctrl+6");

@@ -67,14 +67,19 @@ void RequireNumberedLinks(const KSIncidentList& incidents)
     }
 }
 
-/// After the incidents themselves, so that every link is written with the numbers that they have now.
-void InsertIncidentLinks(const KSIncidentList& incidents)
+/// The sets that are written after the incidents themselves.
+constexpr KEFlags LaterSets = KEIncidentSet::Incidents | KEIncidentSet::Documents;
+
+/// Every link is written with the numbers that the incidents have now. A document is a row as the set has
+/// it: the set comes from elsewhere, so its names are no paths on this machine, and its stored files are in
+/// the store already.
+void InsertLaterSets(const KSIncidentList& incidents)
 {
-    // The links are part of each incident's insert, which has announced it already.
+    // The sets are part of each incident's insert, which has announced it already.
     const auto quiet = TriggersOff();
     for (KSIncident& incident : incidents) {
-        if (!incident.GetRelatedIncidents().IsEmpty())
-            Check(KEInsertIncident(&incident, KEIncidentSet::Incidents));
+        if (!incident.GetRelatedIncidents().IsEmpty() || !incident.GetDocuments().IsEmpty())
+            Check(KEInsertIncident(&incident, LaterSets | KEFlag::Restore));
     }
 }
 
@@ -128,7 +133,7 @@ int KSDataSet::InsertAll()
     std::map<std::int32_t, std::int32_t> renumbered;
     const auto insertIncident = [&](KSIncident* incident, KEFlags all) {
         const KSKeyNumber before = incident->IncidentID;
-        const int result = KEInsertIncident(incident, all & ~KEIncidentSet::Incidents);
+        const int result = KEInsertIncident(incident, all & ~LaterSets);
         if (result == KEResult::Ok && before != NullInt && before != incident->IncidentID)
             renumbered[before] = incident->IncidentID;
         return result;
@@ -148,7 +153,7 @@ int KSDataSet::InsertAll()
         insertList(ChunkTag::Account, KEInsertAccount, Accounts);
         insertList(ChunkTag::Project, KEInsertProject, Projects);
         insertList(ChunkTag::Incident, insertIncident, Incidents);
-        InsertIncidentLinks(Incidents);
+        InsertLaterSets(Incidents);
         for (KSNotifyList* notes : {&Notifications, &Triggers})
             RenumberIncidents(database, *notes, renumbered);
         insertList(NotificationTag, KEInsertNotify, Notifications);

@@ -34,14 +34,17 @@ void ReadContacts(KEDatabase& database, KSAccount& account, KEFlags flags)
     MarkStored(account, Part::Contacts);
 }
 
-void ModifyOwnRow(KEDatabase& database, KSAccount& account, const KESelection& selection)
+/// Returns whether there was a row.
+bool ModifyOwnRow(KEDatabase& database, KSAccount& account, const KESelection& selection)
 {
     const std::optional<std::string> storedCode = StoredKey(database, KEAccount, "Code", account, selection);
-    ModifyRow(database, KEAccount, account, selection);
+    if (!ModifyRow(database, KEAccount, account, selection))
+        return false;
     if (storedCode && *storedCode != account.Code) {
         ReplaceKey(database, "Account_Contacts", "AccountCode", *storedCode, account.Code);
         ReplaceKey(database, "Project", "AccountCode", *storedCode, account.Code);
     }
+    return true;
 }
 
 } // namespace
@@ -59,10 +62,13 @@ int KEInsertAccount(KSAccount* account, KEFlags flags)
 int KEModifyAccount(KSAccount* account, const char* selection, KEFlags flags)
 {
     return Write(KEAccount, account, Action::Modify, selection, flags, [&](KEDatabase& database) {
-        if (flags & KEFlag::OwnRow)
-            ModifyOwnRow(database, *account, selection);
-        else
+        // Sets under the record's own key would belong to no row that the caller chose.
+        if (flags & KEFlag::OwnRow) {
+            if (!ModifyOwnRow(database, *account, selection))
+                return;
+        } else {
             RequireRow(database, KEAccount, *account);
+        }
         if (flags & KEAccountSet::Contacts)
             KEAccountContact.Rewrite(database, *account, Part::Contacts, ContactsOf(*account));
         // Which account a project has, is saved with the project.

@@ -45,10 +45,11 @@ void LeaveTrigger(KEDatabase& database, const KETable& table, const KSRecord& re
     }
 }
 
-void RequireMatch(long rows, const KESelection& selection)
+long RequireMatch(long rows, const KESelection& selection)
 {
     if (rows == 0 && !selection.fromCaller)
         throw KEFailure{KEResult::NoRow};
+    return rows;
 }
 
 bool HasRightOnRows(KEDatabase& database, const KETable& table, const KESelection& selection, KSRights right)
@@ -133,11 +134,13 @@ void InsertRow(KEDatabase& database, const KETable& table, KSRecord& record)
     MarkStored(record, RecordBit::OwnRow);
 }
 
-void ModifyRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection)
+bool ModifyRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection)
 {
-    RequireMatch(table.Update(database, record, selection.Or(table.ByKey(record))), selection);
+    const long rows =
+        RequireMatch(table.Update(database, record, selection.Or(table.ByKey(record))), selection);
     record.ClearState(RecordBit::RowAndKey);
     record.ClearFlags(RecordBit::OwnRow);
+    return rows != 0;
 }
 
 void DeleteRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection)

@@ -20,8 +20,9 @@ int Read(std::initializer_list<const void*> required, const KEEngine::Steps& ste
 // Steps. Those on the own row keep the record's words up to date, and a null selection is the record's key.
 
 void InsertRow(KEDatabase& database, const KETable& table, KSRecord& record);
-/// These two fail with NoRow when the record's key finds nothing.
-void ModifyRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection);
+/// These two fail with NoRow when the record's key finds nothing. Returns whether a row was changed: the
+/// caller's selection may find none.
+bool ModifyRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection);
 void DeleteRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection);
 
 /// Fails with NotFound. Returns the record that took the row, or null if the user may not see it.

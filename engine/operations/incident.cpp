@@ -128,7 +128,9 @@ int KEModifyIncident(KSIncident* incident, const char* selection, KEFlags flags)
         KEIncident, incident, Action::Modify, selection, flags | KEFlag::Row, [&](KEDatabase& database) {
             TakeStoredId(database, KEIncident, "IncidentID", *incident, &KSIncident::IncidentID, selection);
             MarkChanged(database, *incident, database.Now());
-            ModifyRow(database, KEIncident, *incident, selection);
+            // History and sets under the record's own number would belong to no row that the caller chose.
+            if (!ModifyRow(database, KEIncident, *incident, selection))
+                return;
             if (flags & KEIncidentSet::History)
                 AppendHistory(database, *incident);
             WriteSets(database, *incident, flags, &KESetTable::Rewrite);

@@ -119,10 +119,12 @@ void MoveDescendants(KEDatabase& database, KSProject& project, const KSProjectLi
     }
 }
 
-void ModifyOwnRow(KEDatabase& database, KSProject& project, const KESelection& selection)
+/// Returns whether there was a row.
+bool ModifyOwnRow(KEDatabase& database, KSProject& project, const KESelection& selection)
 {
     const std::optional<std::string> storedPath = StoredKey(database, KEProject, "Name", project, selection);
-    ModifyRow(database, KEProject, project, selection);
+    if (!ModifyRow(database, KEProject, project, selection))
+        return false;
     if (storedPath && *storedPath != project.Name) {
         KSProjectList subtree;
         project.SelectSubtree(nullptr, subtree);
@@ -131,6 +133,7 @@ void ModifyOwnRow(KEDatabase& database, KSProject& project, const KESelection& s
         MoveOwnRights(database, *storedPath, project.Name);
     }
     SetUndoably(database, project, &KSProject::SavedPath, project.Name);
+    return true;
 }
 
 /// History goes by incident, not by the path that it names: an incident may have moved here, or away.
@@ -166,10 +169,13 @@ int KEModifyProject(KSProject* project, const char* selection, KEFlags flags)
         flags |= KEFlag::Row;
 
     return Write(KEProject, project, Action::Modify, selection, flags, [&](KEDatabase& database) {
-        if (flags & KEFlag::OwnRow)
-            ModifyOwnRow(database, *project, selection);
-        else
+        // Sets under the record's own path would belong to no row that the caller chose.
+        if (flags & KEFlag::OwnRow) {
+            if (!ModifyOwnRow(database, *project, selection))
+                return;
+        } else {
             RequireRow(database, KEProject, *project);
+        }
         if (flags & KEProjectSet::Account)
             MarkStored(*project, Part::Account);
         // Which project an incident is in, is saved with the incident.

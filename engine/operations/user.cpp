@@ -106,14 +106,15 @@ void CarryRightsOver(KEDatabase& database, const KSUser& user, const KESelection
     }
 }
 
-void ModifyOwnRow(KEDatabase& database, KSUser& user, const KESelection& selection)
+/// Returns whether there was a row.
+bool ModifyOwnRow(KEDatabase& database, KSUser& user, const KESelection& selection)
 {
     const core::ScopeExit restore([&user, given = user.Password] { user.Password = given; });
     if (user.Password == WithheldPassword)
         user.Password = StoredPassword(database, selection.Or(KEUser.ByKey(user)));
     if (selection.fromCaller)
         CarryRightsOver(database, user, selection);
-    ModifyRow(database, KEUser, user, selection);
+    return ModifyRow(database, KEUser, user, selection);
 }
 
 /// The administrator's id and stamp with each of their entries; empty if there is no such user.
@@ -177,10 +178,13 @@ int KEInsertUser(KSUser* user, KEFlags flags)
 int KEModifyUser(KSUser* user, const char* selection, KEFlags flags)
 {
     return WriteUser(user, Action::Modify, selection, flags, [&](KEDatabase& database) {
-        if (flags & KEFlag::OwnRow)
-            ModifyOwnRow(database, *user, selection);
-        else
+        // Entries under the record's own id would belong to no row that the caller chose.
+        if (flags & KEFlag::OwnRow) {
+            if (!ModifyOwnRow(database, *user, selection))
+                return;
+        } else {
             RequireRow(database, KEUser, *user);
+        }
         if (flags & (KEFlag::OwnRow | KEUserSet::Security))
             RewriteSecurity(database, *user);
     });

@@ -43,7 +43,8 @@ ReplacementFile::ReplacementFile(const fs::path& target, FileAccess access) : m_
 {
     struct stat old {};
     const bool exists = stat(m_target.c_str(), &old) == 0;
-    const fs::path temporary = m_target.parent_path() / Format(".korvane-%08x.tmp", std::random_device()());
+    const fs::path temporary =
+        m_target.parent_path() / (std::string(TemporaryPrefix) + Format("%08x.tmp", std::random_device()()));
     if (RefusalFor(m_target) == FileRefusal::None) {
         m_descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                             access == FileAccess::Private ? PrivateMode : OrdinaryMode);

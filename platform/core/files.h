@@ -14,6 +14,9 @@ enum class FileAccess {
     Private,  ///< Mode 0600, for a file that holds passwords.
 };
 
+/// Begins the name of every file that is written beside its target, and of no file that anybody uses.
+inline constexpr std::string_view TemporaryPrefix = ".korvane-";
+
 /// A file that is written beside its target and takes the target's place only at Commit.
 class ReplacementFile {
 public:

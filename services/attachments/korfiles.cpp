@@ -54,9 +54,9 @@ StoreDirectory Store()
     return StoreDirectory(serverDirectory.Get());
 }
 
-int RemoveFile(const fs::path& file)
+int RemoveFile(const fs::path& file, bool mayBeGone = false)
 {
-    if (unlink(file.c_str()) == 0)
+    if (unlink(file.c_str()) == 0 || (mayBeGone && errno == ENOENT))
         return KDResult::Ok;
     return errno == EACCES || errno == EPERM ? KDResult::AccessDenied : KDResult::RemoveFailed;
 }
@@ -194,6 +194,11 @@ int KDPurgeDocuments(const KSAttachedDocumentList* referenced)
     for (const std::string& id : store.Ids()) {
         const std::optional<fs::path> stored = kept.contains(id) ? std::nullopt : store.Find(id);
         if (const int result = stored ? RemoveFile(*stored) : KDResult::Ok)
+            return result;
+    }
+    for (const fs::path& copy : store.AbandonedCopies()) {
+        // Another user's purge may have been first.
+        if (const int result = RemoveFile(copy, true))
             return result;
     }
     return KDResult::Ok;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -17,8 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Marks a copy that is still arriving; it is not a document yet.
-constexpr std::string_view ArrivingPrefix = ".korvane-";
+/// Marks a copy that is still arriving, and the temporary file that it is written to: neither is a document
+/// yet.
+constexpr std::string_view ArrivingPrefix = core::TemporaryPrefix;
+
+/// An insert writes its copy without a pause, so a copy that nobody has written for this long belongs to an
+/// insert that was stopped, and will never be a document.
+constexpr auto AbandonedAge = std::chrono::hours(24);
 
 constexpr std::size_t IdCharacters = 128; ///< What the database has room for.
 constexpr std::size_t StemBytes = 120;    ///< Leaves room for any number in an id.
@@ -100,12 +106,34 @@ bool StoreDirectory::Holds(const fs::path& file) const
 std::vector<std::string> StoreDirectory::Ids() const
 {
     std::vector<std::string> ids;
-    std::error_code error;
-    for (fs::directory_iterator entry(m_path, error); !error && entry != end(entry); entry.increment(error)) {
-        if (std::string id = entry->path().filename(); Find(id))
+    for (std::string id : Names()) {
+        if (Find(id))
             ids.push_back(std::move(id));
     }
     return ids;
+}
+
+std::vector<fs::path> StoreDirectory::AbandonedCopies() const
+{
+    std::vector<fs::path> copies;
+    const auto before = fs::file_time_type::clock::now() - AbandonedAge;
+    for (const std::string& name : Names()) {
+        const fs::path copy = m_path / name;
+        std::error_code ignored;
+        if (name.starts_with(ArrivingPrefix) && fs::is_regular_file(fs::symlink_status(copy, ignored)) &&
+            fs::last_write_time(copy, ignored) < before)
+            copies.push_back(copy);
+    }
+    return copies;
+}
+
+std::vector<std::string> StoreDirectory::Names() const
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(m_path, error); !error && entry != end(entry); entry.increment(error))
+        names.push_back(entry->path().filename());
+    return names;
 }
 
 std::optional<std::string> StoreDirectory::Add(const fs::path& source) const

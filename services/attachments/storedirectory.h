@@ -23,11 +23,17 @@ public:
 
     std::vector<std::string> Ids() const;
 
+    /// The copies and temporary files of inserts that were stopped midway, which no insert can still own.
+    std::vector<std::filesystem::path> AbandonedCopies() const;
+
     /// Copies a file in and returns its id: its own name if that is free or holds the same bytes, else that
     /// name with a number for its last three characters. Nothing if the copy fails.
     std::optional<std::string> Add(const std::filesystem::path& source) const;
 
 private:
+    /// Of every entry.
+    std::vector<std::string> Names() const;
+
     std::filesystem::path m_path;
 };
 

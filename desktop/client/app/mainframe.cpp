@@ -17,8 +17,8 @@ KMMainFrame::KMMainFrame() : m_findBox(ui::LineEdit("findText"))
 {
     Fill(*menuBar(),
          {FileMenu(), EditMenu({Cmd::Preferences}), ViewMenu(), DatasourceMenu(), SearchMenu(), ActionsMenu(),
-          WindowMenu({Cmd::WindowBrowser, Cmd::WindowIncidents, Cmd::WindowProjects, Cmd::WindowContacts,
-                      Cmd::WindowAccounts, Cmd::WindowUsers, Cmd::WindowNotifications}),
+          WindowMenu({Cmd::WindowBrowser, Cmd::WindowAccounts, Cmd::WindowContacts, Cmd::WindowIncidents,
+                      Cmd::WindowProjects, Cmd::WindowNotifications}),
           HelpMenu()});
     FillToolbar();
     AddFindBox();

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
+#include "services/attachments/korfiles.h"
 #include "tests/engine/entitytest.h"
 #include "tests/support/childprocess.h"
 
@@ -262,6 +263,38 @@ TEST_P(DataSet, NewNumbersAreFollowedByWhatNamesThem)
     orphaned.Incidents.AddNew().AddRelatedIncident(unsaved, "Related");
     EXPECT_EQ(orphaned.InsertAll(), DataSetResult::Damaged);
     EXPECT_TRUE(database.Contents() == before);
+}
+
+TEST_P(DataSet, ADocumentFromTheFileIsARowAndNoFileOfThisMachine)
+{
+    const fs::path store = directory / "store";
+    fs::create_directory(store);
+    ASSERT_EQ(KDSetServer(store.c_str()), 0);
+    const fs::path own = directory / "private.key";
+    ASSERT_TRUE(core::WriteFile(own, "not to be shared"));
+    NewIncident("Carrier");
+    ASSERT_EQ(KESaveData(file.c_str(), 0), 0);
+    {
+        KSDataSet set;
+        ASSERT_EQ(set.Open(file), 0);
+        KSIncident& carrier = *set.Incidents.GetAt(0);
+        for (const auto& [id, name] : {std::pair<std::string, std::string>{"", own.string()},
+                                       {"", "/etc/passwd"},
+                                       {"log.000", "log.txt"}}) {
+            KSAttachedDocument& document = carrier.GetDocuments().AddNew();
+            document.DocumentID = id;
+            document.Name = name;
+        }
+        ASSERT_EQ(set.Create(file), 0);
+    }
+
+    for (const int options : {0, int(DataSetOption::NewRecords)}) {
+        ASSERT_EQ(KELoadData(file.c_str(), options), 0) << options;
+        EXPECT_TRUE(fs::is_empty(store)) << options;
+        EXPECT_EQ(database.Rows("SELECT DocumentID, Name FROM Incident_Documents ORDER BY Name"),
+                  (Texts{"|/etc/passwd", "|" + own.string(), "log.000|log.txt"}))
+            << options;
+    }
 }
 
 TEST_P(DataSet, OthersThanTheAdministratorMayOnlyAddNewRecords)

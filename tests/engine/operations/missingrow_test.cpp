@@ -1,6 +1,7 @@
 #include "records/notifytrigger.h"
 #include "tests/engine/enginetest.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -86,7 +87,24 @@ TEST_P(MissingRows, AreNeitherChangedNorAnnouncedThroughASelectionOfNone)
     Absent gone;
     KSConfiguration configuration;
     ASSERT_EQ(KEFetchConfiguration(&configuration, nullptr, KEFlag::Row), 0);
+    // Members, which no write may store under the records' own keys.
+    gone.incident.AddContact(gone.contact);
+    gone.incident.GetSources().AddNew().Name = "$/main.cpp";
+    KSAttachedDocument& document = gone.incident.GetDocuments().AddNew();
+    document.DocumentID = "log.000";
+    document.Name = "log.txt";
+    gone.account.AddContact(gone.contact);
+    gone.project.AddVersion(std::make_unique<KSVersion>()).VersionName = "v1";
+    gone.user.AddSecurityEntry(std::make_unique<KSSecurity>("/", "Gone"));
     TakeTriggers();
+    // Each write takes a stamp of the counters; nothing else may change.
+    const auto before = database.Contents();
+    const auto changedRows = [&] {
+        std::vector<std::string> changed;
+        std::ranges::set_symmetric_difference(database.Contents(), before, std::back_inserter(changed));
+        std::erase_if(changed, [](const std::string& row) { return row.starts_with("defaults: "); });
+        return changed;
+    };
 
     const char* none = " WHERE 1 = 0";
     constexpr KEFlags whole = KEFlag::Row | KEFlag::Sets;
@@ -101,8 +119,12 @@ TEST_P(MissingRows, AreNeitherChangedNorAnnouncedThroughASelectionOfNone)
         {"modify group", [&] { return KEModifyGroup(&gone.group, none, whole); }},
         {"delete group", [&] { return KEDeleteGroup(&gone.group, none, whole); }},
         {"modify incident", [&] { return KEModifyIncident(&gone.incident, none, KEFlag::Row); }},
+        {"incident's history",
+         [&] { return KEModifyIncident(&gone.incident, none, KEFlag::Row | KEIncidentSet::History); }},
+        {"incident's sets", [&] { return KEModifyIncident(&gone.incident, none, KEIncidentSet::Contacts); }},
+        {"whole incident", [&] { return KEModifyIncident(&gone.incident, none, whole); }},
         {"delete incident", [&] { return KEDeleteIncident(&gone.incident, none, whole); }},
-        {"modify project", [&] { return KEModifyProject(&gone.project, none, KEFlag::Row); }},
+        {"modify project", [&] { return KEModifyProject(&gone.project, none, whole); }},
         {"delete project", [&] { return KEDeleteProject(&gone.project, none, whole); }},
         {"modify report", [&] { return KEModifyReport(&gone.report, none, whole); }},
         {"delete report", [&] { return KEDeleteReport(&gone.report, none, whole); }},
@@ -123,6 +145,7 @@ TEST_P(MissingRows, AreNeitherChangedNorAnnouncedThroughASelectionOfNone)
         unread();
         EXPECT_EQ(c.operation(), KEResult::Ok) << c.what;
         EXPECT_THAT(TakeTriggers(), testing::IsEmpty()) << c.what;
+        EXPECT_THAT(changedRows(), testing::IsEmpty()) << c.what;
     }
 
     database.Execute("INSERT INTO Account (Code) VALUES ('Here')");

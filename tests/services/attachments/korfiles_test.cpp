@@ -174,6 +174,32 @@ TEST_F(Attachments, PurgeAndVerifyGoByDocumentId)
     EXPECT_THAT(Entries(), UnorderedElementsAre("a.txt", "folder"));
 }
 
+TEST_F(Attachments, PurgeRemovesTheCopiesOfInsertsThatCanNoLongerBeRunning)
+{
+    using namespace std::chrono_literals;
+    Insert(File("kept.txt", "referenced"));
+    const struct {
+        const char* name;
+        fs::file_time_type::duration age;
+        bool kept;
+    } cases[] = {
+        {"kept.txt", 48h, true},
+        {".korvane-0badc0de.tmp", 25h, false},
+        {".korvane-0123456789abcdef", 25h, false}, // whole, but never given its name
+        {".korvane-5ca1ab1e.tmp", 23h, true},
+        {".korvane-feedf00d.tmp", 0h, true},
+    };
+    for (const auto& c : cases) {
+        if (!fs::exists(store / c.name))
+            File(fs::path("store") / c.name, "half a document");
+        fs::last_write_time(store / c.name, fs::file_time_type::clock::now() - c.age);
+    }
+
+    ASSERT_EQ(KDPurgeDocuments(&documents), KDResult::Ok);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(store / c.name), c.kept) << c.name;
+}
+
 TEST_F(Attachments, FailuresHaveTheirCodesAndChangeNothing)
 {
     EXPECT_EQ(KDInsertDocument(nullptr, 0), KDResult::NullArgument);

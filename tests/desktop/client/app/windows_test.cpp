@@ -25,16 +25,18 @@ protected:
         StoreIncident("Slow start", project);
     }
 
-    static QList<QAction*> OpenQueryMenu()
+    static QList<QAction*> OpenMenu(const QString& title)
     {
         for (QMenu* menu : Frame().findChildren<QMenu*>()) {
-            if (menu->title() == Cmd::ExecuteQuery.text) {
+            if (menu->title() == title) {
                 emit menu->aboutToShow();
                 return menu->actions();
             }
         }
         return {};
     }
+
+    static QList<QAction*> OpenQueryMenu() { return OpenMenu(Cmd::ExecuteQuery.text); }
 };
 
 TEST_F(ClientWindows, FirstStartShowsTheBrowserAboveTheIncidents)
@@ -114,6 +116,25 @@ TEST_F(ClientWindows, CommandOffersToFetchAndTogglesItsWindow)
     Trigger(Cmd::CloseAll);
     EXPECT_THAT(Captions(), ElementsAre("Korvane Browser"));
     EXPECT_FALSE(IsEnabled(Cmd::CloseAll));
+}
+
+TEST_F(ClientWindows, WindowMenuShowsTheNamedWindowsAndThenTheOpenOnes)
+{
+    std::vector<std::string> entries;
+    for (const QAction* action : OpenMenu("&Window")) {
+        const QString keys = action->shortcut().toString();
+        entries.push_back(action->isSeparator()
+                              ? "-"
+                              : (action->text() + (keys.isEmpty() ? "" : " " + keys)).toStdString());
+    }
+    EXPECT_THAT(entries, ElementsAre("&Browser Ctrl+1", "&Accounts Ctrl+2", "&Contacts Ctrl+3",
+                                     "&Incidents Ctrl+4", "&Projects Ctrl+5", "&Notifications Ctrl+6", "-",
+                                     "New &Window", "Casca&de", "&Tile", "C&lose All Ctrl+Shift+W", "-",
+                                     "&1 Korvane Browser", "&2 Incidents - (0 items found)"));
+
+    // Users has no entry, but its command still shows the list.
+    Trigger(Cmd::WindowUsers);
+    EXPECT_THAT(Captions(), Contains(testing::StartsWith("Users")));
 }
 
 TEST_F(ClientWindows, BrowserRunsItsQueriesAfterLogoffAndLogon)
