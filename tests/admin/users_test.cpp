@@ -62,7 +62,7 @@ TEST_F(Groups, ALongNameIsCut)
     Trigger(Cmd::NewGroup);
     EXPECT_EQ(ActiveWindow().windowTitle(), "Group - <Unknown>");
     Type(ActiveWindow(), "groupName", std::string(33, 'g'));
-    ExpectMessage("Group Name is 33 characters long and will be truncated to 32");
+    EXPECT_EQ(TextOf(Frame(), "statusText"), "Group Name holds at most 32 characters");
     Trigger(Cmd::Insert);
     EXPECT_THAT(database.Rows("SELECT GroupID FROM Group_Security"), ElementsAre(std::string(32, 'g')));
 }

@@ -17,12 +17,17 @@ bool KSCheckTextLength(ui::Text fieldName, std::string& text, std::size_t limit)
     return true;
 }
 
-void KSAppendNoteHeader(std::string& text)
+bool KSAppendNoteHeader(std::string& text, std::size_t limit)
 {
-    if (!text.empty()) {
-        text.erase(text.find_last_not_of(" \t\r\n\f\v") + 1);
-        text += "\r\n\r\n";
+    std::string noted = text;
+    if (!noted.empty()) {
+        noted.erase(noted.find_last_not_of(" \t\r\n\f\v") + 1);
+        noted += "\r\n\r\n";
     }
     const std::string now = KSDateTime::FormatTime(KSDateTime::Now());
-    text += ui::FromQt(DocumentTexts::NoteHeader(App().Session().UserID(), now)) + "\r\n";
+    noted += ui::FromQt(DocumentTexts::NoteHeader(App().Session().UserID(), now)) + "\r\n";
+    if (core::CountCharacters(noted) > limit)
+        return false;
+    text = std::move(noted);
+    return true;
 }

@@ -8,5 +8,6 @@
 /// A text of `limit` characters or more is reported, and cut to one less. True when that happened.
 bool KSCheckTextLength(ui::Text fieldName, std::string& text, std::size_t limit);
 
-/// Ends the text with a blank line, unless it is empty, and adds a line with the user and the time.
-void KSAppendNoteHeader(std::string& text);
+/// Ends the text with a blank line, unless it is empty, and adds a line with the user and the time. A text
+/// that would then have more than `limit` characters is left as it is, and false returned.
+bool KSAppendNoteHeader(std::string& text, std::size_t limit);

@@ -1,11 +1,15 @@
 #include "desktop/framework/documents/textbinding.h"
 
+#include "desktop/framework/app/app.h"
 #include "desktop/framework/documents/fieldtext.h"
+#include "desktop/framework/documents/texts.h"
 #include "platform/core/text.h"
 #include "records/base/layout.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <cstring>
 
 namespace {
 
@@ -54,7 +58,9 @@ KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Tex
 }
 
 KSTextBinding::KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped)
-    : m_box(box), m_value(std::move(value))
+    : m_box(box), m_value(std::move(value)), m_limit(box, m_value.limit, [this] {
+          App().SetStatus(DocumentTexts::HoldsAtMost(m_value.name, m_value.limit));
+      })
 {
     const auto changed = [this, onTyped = std::move(onTyped)] {
         if (!m_showing)
@@ -81,10 +87,10 @@ void KSTextBinding::Load(const KSRecord& record, KSUpdate code)
     if (isSameRecord && text == m_known && !offersNote)
         return;
     m_shownRecord = const_cast<KSRecord*>(&record);
-    m_known = text;
+    Know(text);
     m_pending = false;
     if (offersNote)
-        KSAppendNoteHeader(text);
+        KSAppendNoteHeader(text, m_value.limit);
     Show(text);
 }
 
@@ -94,7 +100,7 @@ void KSTextBinding::NoteTyping(KSRecord& record)
     m_noteBegun = true;
     if (m_value.writesAtOnce) {
         m_value.write(record, std::string(core::LeftCharacters(BoxText(), m_value.limit)));
-        m_known = m_value.read(record);
+        Know(m_value.read(record));
     }
 }
 
@@ -112,7 +118,7 @@ bool KSTextBinding::Save(KSRecord& record)
 
     m_pending = !m_value.write(record, text);
     if (alive && !m_pending)
-        m_known = m_value.read(record);
+        Know(m_value.read(record));
     return !m_pending;
 }
 
@@ -121,24 +127,38 @@ std::string KSTextBinding::BoxText() const
     if (const auto* line = qobject_cast<QLineEdit*>(&m_box))
         return ui::FromQt(line->text());
 
-    // The raw text keeps no-break spaces. A value that came with CR LF line ends goes on having them.
-    const QString lineEnd = m_known.find("\r\n") == std::string::npos ? "\n" : "\r\n";
+    // The raw text keeps no-break spaces.
+    const QString lineEnd = LineEnd();
     QString text = static_cast<QPlainTextEdit&>(m_box).document()->toRawText();
     return ui::FromQt(
         text.replace(QChar::ParagraphSeparator, lineEnd).replace(QChar::LineSeparator, lineEnd));
 }
 
+void KSTextBinding::Know(std::string value)
+{
+    m_known = std::move(value);
+    m_limit.SetLineBreakLength(std::strlen(LineEnd()));
+}
+
+const char* KSTextBinding::LineEnd() const
+{
+    // A value that came with CR LF line ends goes on having them.
+    return m_known.find("\r\n") == std::string::npos ? "\n" : "\r\n";
+}
+
 void KSTextBinding::Show(const std::string& text)
 {
     m_showing = true;
-    if (auto* line = qobject_cast<QLineEdit*>(&m_box)) {
-        line->setText(ui::ToQt(text));
-        line->setCursorPosition(0);
-    } else {
-        auto& lines = static_cast<QPlainTextEdit&>(m_box);
-        lines.setPlainText(ui::ToQt(text));
-        if (m_value.note != KSNoteHeader::None)
-            lines.moveCursor(QTextCursor::End);
-    }
+    m_limit.Admit([&] {
+        if (auto* line = qobject_cast<QLineEdit*>(&m_box)) {
+            line->setText(ui::ToQt(text));
+            line->setCursorPosition(0);
+        } else {
+            auto& lines = static_cast<QPlainTextEdit&>(m_box);
+            lines.setPlainText(ui::ToQt(text));
+            if (m_value.note != KSNoteHeader::None)
+                lines.moveCursor(QTextCursor::End);
+        }
+    });
     m_showing = false;
 }

@@ -3,6 +3,7 @@
 
 #include "desktop/framework/hints/updatehint.h"
 #include "platform/ui/text.h"
+#include "platform/ui/textlimit.h"
 
 #include <functional>
 #include <optional>
@@ -21,7 +22,7 @@ enum class KSNoteHeader {
 /// How a text box reaches its value.
 struct KSTextValue {
     ui::Text name;     ///< For the message about a text that is too long.
-    std::size_t limit; ///< The most characters that are stored.
+    std::size_t limit; ///< The most characters that are stored, and that the box takes.
     std::function<std::string(const KSRecord&)> read;
 
     /// False, after a message of its own, refuses the text.
@@ -41,6 +42,9 @@ KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Tex
 class KSTextBinding {
 public:
     /// The box is a QLineEdit or a QPlainTextEdit. `onTyped` runs after each change that the user makes.
+    ///
+    /// The box takes no more than the limit, and the status bar says so as the user tries to add more. A
+    /// value that is longer already is shown whole; the box then takes no more than that, and Save cuts it.
     KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped);
 
     /// Shows the value. A box whose value has not changed is left alone, with its caret and what was typed.
@@ -54,10 +58,13 @@ public:
 
 private:
     std::string BoxText() const;
+    void Know(std::string value); ///< The value as it was last read or written.
+    const char* LineEnd() const;
     void Show(const std::string& text);
 
     QWidget& m_box;
     KSTextValue m_value;
+    ui::TextLimit m_limit;
     KSRef<KSRecord> m_shownRecord;
     std::string m_known; ///< The value when it was last read or written.
     bool m_pending = false;

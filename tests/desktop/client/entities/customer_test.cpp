@@ -115,7 +115,7 @@ TEST_F(AccountWindow, TheCodeTakesItsProjectsAlongUntilTheAccountIsStored)
     Trigger(Cmd::Insert);
 
     Type(window, "code", std::string(40, 'c'));
-    ExpectMessage("Account Code is 40 characters long and will be truncated to 32 characters");
+    EXPECT_EQ(TextOf(Frame(), "statusText"), "Account Code holds at most 32 characters");
     Trigger(Cmd::Insert);
     EXPECT_TRUE(Find<QLineEdit>(window, "code").isReadOnly());
     RestartStoringAll();
@@ -154,7 +154,8 @@ TEST_F(ContactWindow, EachBoxReachesItsColumnAndIsCutToIt)
     for (const auto& b : boxes) {
         Choose(window, "tabs", b.tab);
         Type(window, b.box, std::string(b.limit + 1, ++letter));
-        ExpectMessage(std::string("Contact ") + b.name + " is " + std::to_string(b.limit + 1));
+        EXPECT_EQ(TextOf(Frame(), "statusText"), std::string("Contact ") + b.name + " holds at most " +
+                                                     std::to_string(b.limit) + " characters");
         Trigger(Cmd::Update);
         EXPECT_EQ(database.Value(std::string("SELECT ") + b.column + " FROM Contact"),
                   std::string(b.limit, letter));

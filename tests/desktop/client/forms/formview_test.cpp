@@ -19,17 +19,14 @@ void Append(QWidget& window, const char* text)
 
 } // namespace
 
-TEST_F(FormViewTest, ATextBeyondTheFieldsLimitIsReportedOnceAndCut)
+TEST_F(FormViewTest, ATextBeyondTheFieldsLimitIsRefusedAsItIsTyped)
 {
     KSContact& contact = OpenContact();
     std::string fits;
     for (int count = 0; count < 32; ++count)
         fits += "é";
-    Type(*frame, "last", fits);
-    Focus(*frame, "first");
-
     Type(*frame, "last", fits + "x");
-    ExpectMessage("Last Name is 33 characters long and will be truncated to 32 characters");
+    EXPECT_EQ(TextOf(*frame, "statusText"), "Last Name holds at most 32 characters");
     Focus(*frame, "first");
     EXPECT_EQ(TextOf(*frame, "last"), fits);
     EXPECT_EQ(contact.LastName, fits);
@@ -83,7 +80,7 @@ TEST_F(FormViewTest, ANoteHeaderReachesTheRecordOnlyWithANote)
     Screenshot(*frame, "notes");
 
     std::string empty;
-    KSAppendNoteHeader(empty);
+    KSAppendNoteHeader(empty, LongTextLimit);
     EXPECT_THAT(empty, MatchesRegex(NoteHeader + "\r\n"));
 }
 

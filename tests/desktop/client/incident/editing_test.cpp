@@ -50,11 +50,12 @@ TEST_F(IncidentEditing, ANewIncidentFindsTheProjectsThatWereNotFetched)
     EXPECT_EQ(TextOf(Form(), "project") + ' ' + TextOf(Form(), "version"), "/Tools 1.0");
 }
 
-TEST_F(IncidentEditing, ALongTrackNameIsReportedAndCut)
+TEST_F(IncidentEditing, ALongTrackNameIsRefusedAsItIsTyped)
 {
     OpenStored("Crash");
     Type(Form(), "track", std::string(40, 'x'));
-    ExpectMessage("Incident Name is 40 characters long and will be truncated to 32 characters");
+    EXPECT_EQ(TextOf(Frame(), "statusText"), "Incident Name holds at most 32 characters");
+    EXPECT_EQ(TextOf(Form(), "track"), std::string(32, 'x'));
     Trigger(Cmd::Update);
     EXPECT_EQ(Stored("IncidentName"), std::string(32, 'x'));
     EXPECT_EQ(Title(), "Incident - " + std::string(32, 'x'));

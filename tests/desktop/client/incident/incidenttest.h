@@ -12,7 +12,10 @@ protected:
     using Answer = ui::Answer;
     using Strings = std::vector<std::string>;
 
-    IncidentTest() { StoreProject("/Tools"); }
+    explicit IncidentTest(DatabaseKind kind = DatabaseKind::SQLite) : ClientTest(kind)
+    {
+        StoreProject("/Tools");
+    }
 
     static KSProject& Tools() { return *App().Cache().Projects.FindByName("/Tools"); }
     static QWidget& Form() { return ActiveWindow(); }
