@@ -22,13 +22,15 @@ public:
     }
 };
 
-/// Names the program to the desktop, and shows the libraries' messages in boxes.
+/// Names the program to the desktop, shows the libraries' messages in boxes, and has Qt make every dialog.
 class Application : public QApplication {
 public:
     /// `program` is the name of the executable and of its desktop entry, `title` the one that people read.
     Application(int& argc, char** argv, const QString& program, const QString& title, Icon icon = {})
         : QApplication(argc, argv)
     {
+        // A platform's own dialogs may open files to tell their types (see filedialogs.h).
+        setAttribute(Qt::AA_DontUseNativeDialogs);
         // Not as the display name, which Qt would append to captions that hold it already.
         setApplicationName(title);
         setDesktopFileName(program);

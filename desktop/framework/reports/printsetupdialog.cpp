@@ -2,11 +2,13 @@
 
 #include "desktop/framework/reports/texts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/filedialogs.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/printsetup.h"
+#include "platform/ui/text.h"
 
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -56,9 +58,8 @@ void KSPrintSetupDialog::EnableFolder()
 
 void KSPrintSetupDialog::BrowseForFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Folder for PDF Files", m_folder->text());
-    if (!folder.isEmpty())
-        m_folder->setText(folder);
+    if (const auto folder = ui::AskFolder("Folder for PDF Files", ui::FromQt(m_folder->text())))
+        m_folder->setText(ui::ToQt(folder->native()));
 }
 
 void KSPrintSetupDialog::accept()

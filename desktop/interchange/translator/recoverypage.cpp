@@ -1,10 +1,11 @@
 #include "desktop/interchange/translator/recoverypage.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/filedialogs.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/text.h"
 
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,8 +59,8 @@ void KSTranslateRecovery::Browse()
 {
     // The file is made when the first line is rejected, so it need not exist yet; and lines are added to
     // one that does, so there is nothing to confirm.
-    QFileDialog dialog(this, "Reject File", m_rejectFile->text(), "All Files (*)");
+    ui::FileDialog dialog(this, "Reject File", "All Files (*)", m_rejectFile->text());
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_rejectFile->setText(dialog.selectedFiles().constFirst());
+    if (const auto file = dialog.Ask())
+        m_rejectFile->setText(ui::ToQt(file->native()));
 }

@@ -3,10 +3,14 @@
 #include "platform/core/message.h"
 #include "platform/reportengine/failure.h"
 #include "platform/reportengine/layout/document.h"
+#include "platform/ui/filedialogs.h"
 #include "platform/ui/printsetup.h"
 #include "platform/ui/texts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -29,6 +33,29 @@ QPrinterInfo ChosenPrinter(const ui::PrintSetup& setup)
     const QPrinterInfo named =
         setup.printer.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(setup.printer);
     return named.isNull() ? QPrinterInfo::defaultPrinter() : named;
+}
+
+/// Qt's print dialog lists the home folder for the completer of its output file's name, and its browse button
+/// asks through a file dialog of Qt's making: both would open the files that they list.
+void KeepFilesUnopened(QPrintDialog& dialog)
+{
+    ui::TellFileTypesByName(dialog);
+    auto* browse = dialog.findChild<QAbstractButton*>("fileBrowser");
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    if (!browse || !file || !printers)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, file, printers] {
+        ui::FileDialog files(&dialog, QPrintDialog::tr("Print To File ..."), {}, file->text());
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        files.setOption(QFileDialog::DontConfirmOverwrite);
+        if (const auto chosen = files.Ask()) {
+            file->setText(ui::ToQt(chosen->native()));
+            // The last printer is the PDF file.
+            printers->setCurrentIndex(printers->count() - 1);
+        }
+    });
 }
 
 QString UnusedPdfFile(const QDir& folder, QString title)
@@ -130,6 +157,7 @@ void PrintWithDialog(const Document& document, const QString& title, QWidget* pa
     Prepare(printer, document, title);
 
     QPrintDialog dialog(&printer, parent);
+    KeepFilesUnopened(dialog);
     dialog.setMinMax(1, document.PageCount());
     if (dialog.exec() == QDialog::Accepted)
         Print(printer, document);

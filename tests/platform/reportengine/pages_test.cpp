@@ -3,12 +3,18 @@
 #include "platform/reportengine/layout/charts.h"
 #include "platform/reportengine/output/pageview.h"
 #include "tests/support/database/testdatabase.h"
+#include "tests/support/environmentvariable.h"
 #include "tests/support/reports/pdfprinter.h"
 #include "tests/support/reports/sampledata.h"
+#include "tests/support/windows/filebrowsing.h"
 #include "tests/support/windows/windowtest.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <gmock/gmock.h>
 
@@ -165,4 +171,33 @@ TEST_F(Pages, ThePreviewPagesZoomsAndPrintsAfterItsJobHasGone)
     ExpectDialog("Print", [](QDialog& dialog) { dialog.accept(); });
     action("print")->trigger();
     EXPECT_THAT(printer.TakePages(), SizeIs(view.CurrentPage() + 1));
+}
+
+TEST_F(Pages, ThePrintDialogTellsFileTypesWithoutOpeningTheFilesListed)
+{
+    FolderOfDoubtfulFiles folder;
+    // The print dialog's name of an output file is completed from the home folder.
+    const EnvironmentVariable home("HOME", folder.Path());
+    const auto preview = Preview(Format("incidentlist.report"));
+    ExpectDialog("Print", [&](QDialog& dialog) {
+        Type(dialog, "filename", folder / "korv");
+        QAbstractItemView* offered = Find<QLineEdit>(dialog, "filename").completer()->popup();
+        ASSERT_TRUE(WaitUntil([&] { return offered->isVisible(); }));
+        offered->grab();
+        Screenshot(dialog, "printdialog");
+        Screenshot(*offered, "printdialog-completer");
+
+        ExpectDialog("Print To File ...", [](QDialog& files) {
+            BrowseFiles(dynamic_cast<QFileDialog&>(files), "korv", "printtofile");
+            files.reject();
+        });
+        Click(dialog, "fileBrowser");
+
+        ExpectFileDialog(folder / "chosen.pdf");
+        Click(dialog, "fileBrowser");
+        EXPECT_EQ(TextOf(dialog, "filename"), (folder / "chosen.pdf").native());
+        dialog.reject();
+    });
+    preview->findChild<QAction*>("print")->trigger();
+    EXPECT_THAT(folder.Touched(), IsEmpty());
 }

@@ -29,7 +29,6 @@ int main(int argc, char** argv)
                 print(type, context, text);
         });
 
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     ui::Application application(argc, argv, "korvanetest", "Korvane");
     application.setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

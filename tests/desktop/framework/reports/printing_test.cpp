@@ -11,8 +11,10 @@
 #include "tests/support/framework/apptest.h"
 #include "tests/support/reports/pdfprinter.h"
 #include "tests/support/reports/sampledata.h"
+#include "tests/support/windows/filebrowsing.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
@@ -255,6 +257,22 @@ TEST_F(Printing, PrintSetupKeepsThePaperAndAFolderThatExists)
 
     ExpectMessage((Scratch() / "Incident Details.pdf").string());
     EXPECT_TRUE(app.Print(Incident(1), false));
+}
+
+TEST_F(Printing, TheFolderForPdfFilesIsChosenWithoutOpeningTheFilesListed)
+{
+    FolderOfDoubtfulFiles folder;
+    ExpectDialog("Print Setup", [&](QDialog& dialog) {
+        Type(dialog, "folder", folder.Path());
+        ExpectDialog("Folder for PDF Files", [](QDialog& folders) {
+            BrowseFiles(dynamic_cast<QFileDialog&>(folders), "korv", "pdffolder");
+            folders.reject();
+        });
+        Click(dialog, "browse");
+        Click(dialog, "cancel");
+    });
+    Trigger(Cmd::PrintSetup);
+    EXPECT_THAT(folder.Touched(), IsEmpty());
 }
 
 TEST(ProposedDates, AreInOrderAndWithoutRepeats)

@@ -2,13 +2,16 @@
 #include "tests/desktop/interchange/transfer/transfertest.h"
 
 #include "desktop/interchange/translator/translatesheet.h"
+#include "tests/support/windows/filebrowsing.h"
 
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Translator : public TransferTest {
 protected:
@@ -187,6 +190,21 @@ TEST_F(Translator, ATemplatesRecoveryHoldsInTheImportsThatFollow)
     });
     EXPECT_EQ(ActiveWindow().windowTitle(), "Incidents - (1 items found)");
     EXPECT_EQ(core::ReadFile(Scratch() / "Refused.txt"), "Hang,Parked\n\n");
+}
+
+TEST_F(Translator, TheRejectFileIsChosenWithoutOpeningTheFilesListed)
+{
+    FolderOfDoubtfulFiles folder;
+    Translate(KSDataTable::Contact, KSDirection::Import, [&](QDialog& sheet) {
+        Choose(sheet, "pages", "Recovery");
+        Type(sheet, "rejectFile", folder / "korvane.db-journal");
+        ExpectDialog("Reject File", [](QDialog& dialog) {
+            BrowseFiles(dynamic_cast<QFileDialog&>(dialog), "korv", "rejectfile");
+            dialog.reject();
+        });
+        Click(sheet, "browse");
+    });
+    EXPECT_THAT(folder.Touched(), IsEmpty());
 }
 
 } // namespace
