@@ -1,6 +1,7 @@
 #include "desktop/interchange/translator/recoverypage.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/layout.h"
 
 #include <QButtonGroup>
@@ -58,8 +59,15 @@ void KSTranslateRecovery::Browse()
 {
     // The file is made when the first line is rejected, so it need not exist yet; and lines are added to
     // one that does, so there is nothing to confirm.
-    QFileDialog dialog(this, "Reject File", m_rejectFile->text(), "All Files (*)");
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_rejectFile->setText(dialog.selectedFiles().constFirst());
+    const auto chosen =
+        ui::AskUntilPermitted(ui::FromQt(m_rejectFile->text()), [this](const std::filesystem::path& from) {
+            QFileDialog dialog(this, "Reject File", ui::ToQt(from.native()), "All Files (*)");
+            dialog.setFileMode(QFileDialog::AnyFile);
+            using Chosen = std::optional<std::filesystem::path>;
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return Chosen();
+            return Chosen(ui::FromQt(dialog.selectedFiles().constFirst()));
+        });
+    if (chosen)
+        m_rejectFile->setText(ui::ToQt(chosen->native()));
 }
