@@ -3,6 +3,7 @@
 #include "platform/core/fileguard.h"
 #include "tests/support/windows/windowtest.h"
 
+#include <functional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -92,6 +93,27 @@ std::string RefusedChoices::Changes() const
     for (const fs::path& watched : m_watched)
         now += Snapshot(watched);
     return now == m_before ? std::string() : "Before:\n" + m_before + "After:\n" + now;
+}
+
+std::vector<fs::path> FoldersHoldingRefused(const TestDatabase& database, const fs::path& parent,
+                                            const std::string& name)
+{
+    const std::function<void(const fs::path&)> makers[] = {
+        [&](const fs::path& file) { fs::create_hard_link(database.File(), file); },
+        [&](const fs::path& file) { fs::create_symlink(database.File(), file); },
+        [](const fs::path& file) {
+            if (mkfifo(file.c_str(), 0600) != 0)
+                throw std::runtime_error("No pipe could be made");
+        },
+        [](const fs::path& file) { fs::create_directory(file); },
+    };
+    std::vector<fs::path> folders;
+    for (const auto& make : makers) {
+        folders.push_back(parent / ("holder" + std::to_string(folders.size())));
+        fs::create_directories(folders.back());
+        make(folders.back() / name);
+    }
+    return folders;
 }
 
 void ExpectRefusedChoice(WindowSession& session, const RefusedChoice& refused, FileChoice choice)

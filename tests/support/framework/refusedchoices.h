@@ -50,6 +50,12 @@ private:
     std::string m_before;
 };
 
+/// Folders under `parent`, each with a file `name` that is another name for the database or no file: a hard
+/// link, a symbolic link, a pipe, a folder. Made before RefusedChoices, they are watched with the database.
+std::vector<std::filesystem::path> FoldersHoldingRefused(const TestDatabase& database,
+                                                         const std::filesystem::path& parent,
+                                                         const std::string& name);
+
 /// Arms a file dialog in which the user chooses the path, the box that refuses it, and the file dialog that
 /// comes back, which the user cancels.
 void ExpectRefusedChoice(WindowSession& session, const RefusedChoice& refused, FileChoice choice);
