@@ -4,6 +4,7 @@
 #include "desktop/framework/dialogs/datasetprogressdialog.h"
 #include "desktop/framework/icons.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 #include "records/project.h"
 #include "wizard/busydialog.h"
@@ -48,6 +49,8 @@ int BuildShowingProgress(KWWizardModel& model)
 
 bool KWNewProjectDialog::Build(KWWizardModel& model)
 {
+    if (const std::filesystem::path* file = model.FileToRead(); file && !ui::MayOpen(*file))
+        return false;
     const int result = BuildShowingProgress(model);
     if (result != KSResult::Ok && model.Kind == KWModelKind::Example) {
         ui::ShowError(KWText::UnreadableTemplate(model.Templates[model.ChosenTemplate].file.native()));

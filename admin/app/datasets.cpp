@@ -8,7 +8,7 @@
 #include "desktop/framework/texts.h"
 #include "desktop/interchange/transfer/datasetdialog.h"
 #include "platform/core/text.h"
-#include "platform/ui/filedialogs.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -47,8 +47,8 @@ bool KAApp::Dump()
 {
     if (!CheckConnection())
         return false;
-    const auto file = ui::AskFileToSave(ConsoleTexts::DumpCaption, ConsoleTexts::DumpFiles,
-                                        Session().Datasource() + DumpExtension, DumpExtension);
+    const auto file = ui::AskFileToWrite(ConsoleTexts::DumpCaption, ConsoleTexts::DumpFiles,
+                                         Session().Datasource() + DumpExtension, DumpExtension);
     if (!file)
         return true;
     if (!SaveAllModified() || !KADumpFile(*file).Save())
@@ -65,7 +65,7 @@ bool KAApp::Load()
     if (ui::ShowMessage(Texts::ReplacesAllData, ui::Severity::Error, ui::Buttons::YesNo, {},
                         ui::Answer::No) != ui::Answer::Yes)
         return true;
-    const auto file = ui::AskFileToOpen(ConsoleTexts::LoadCaption, ConsoleTexts::DumpFiles);
+    const auto file = ui::AskFileToRead(ConsoleTexts::LoadCaption, ConsoleTexts::DumpFiles);
     if (!file)
         return true;
     KADumpFile dump(*file);

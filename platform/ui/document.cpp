@@ -3,6 +3,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/files.h"
 #include "platform/ui/childwindow.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/texts.h"
 
@@ -67,6 +68,8 @@ void Document::Close()
 
 bool Document::OnOpenDocument(const std::filesystem::path& path)
 {
+    if (!MayOpen(path))
+        return false;
     const auto bytes = core::ReadFile(path);
     if (!bytes) {
         Warn(Texts::CannotRead(path.native()));
@@ -81,6 +84,8 @@ bool Document::OnOpenDocument(const std::filesystem::path& path)
 
 bool Document::OnSaveDocument(const std::filesystem::path& path)
 {
+    if (!MayOpen(path))
+        return false;
     core::Archive archive;
     Serialize(archive);
     const bool written = !archive.Failed() && core::WriteFile(path, archive.Bytes(), AccessToFile());

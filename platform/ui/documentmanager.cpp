@@ -5,7 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/document.h"
-#include "platform/ui/filedialogs.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/profile.h"
@@ -112,6 +112,9 @@ Document* DocumentManager::New(const DocumentTemplate& documentTemplate)
 
 Document* DocumentManager::Open(const path& file)
 {
+    // Before the name is looked at, which would say only that it is of no kind that opens.
+    if (!MayOpen(file))
+        return nullptr;
     std::error_code ignored;
     const path absolute = std::filesystem::absolute(file, ignored).lexically_normal();
     for (Document* document : Documents()) {
@@ -174,7 +177,7 @@ Document* DocumentManager::AskOpen()
         filters << Filter(kind);
     }
     filters.prepend(Texts::FileFilter(Texts::AllDocuments, patterns.join(' ')));
-    const auto file = AskFileToOpen(Texts::OpenCaption, filters.join(";;"));
+    const auto file = AskFileToRead(Texts::OpenCaption, filters.join(";;"));
     return file ? Open(*file) : nullptr;
 }
 
@@ -182,7 +185,7 @@ bool DocumentManager::SaveAs(Document& document)
 {
     const DocumentTemplate& kind = document.Template();
     const auto file =
-        AskFileToSave(Texts::SaveAsCaption, Filter(kind), SuggestedFile(document), kind.extension);
+        AskFileToWrite(Texts::SaveAsCaption, Filter(kind), SuggestedFile(document), kind.extension);
     return file && SaveTo(document, *file);
 }
 

@@ -4,6 +4,7 @@
 #include "desktop/framework/app/session.h"
 #include "engine/dataset/dataset.h"
 #include "platform/core/files.h"
+#include "tests/support/framework/refusedchoices.h"
 
 namespace {
 
@@ -95,6 +96,26 @@ TEST_F(Dumps, AFailedDumpSaysSoAndKeepsTheOldFile)
     ExpectMessage("No dump has been written.");
     Trigger(Cmd::DumpDatasource);
     EXPECT_EQ(core::ReadFile(file), old);
+}
+
+TEST_F(Dumps, NoDumpGoesOverOrComesFromAFileOfTheDatabase)
+{
+    const RefusedChoices refused(database, Scratch() / "refused", ".dmp");
+    const auto before = database.Contents();
+    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToSave)) {
+        ExpectRefusedChoice(*this, path, FileChoice::ToSave);
+        Trigger(Cmd::DumpDatasource);
+        VerifyExpectations();
+    }
+    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToOpen)) {
+        ExpectMessage("will destroy all previous data", ui::Answer::Yes);
+        ExpectRefusedChoice(*this, path, FileChoice::ToOpen);
+        Trigger(Cmd::LoadDatasource);
+        VerifyExpectations();
+    }
+    EXPECT_TRUE(App().Session().IsLoggedOn());
+    EXPECT_EQ(database.Contents(), before);
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 TEST_F(Dumps, AnotherAdministratorsDumpEndsTheSession)

@@ -7,9 +7,12 @@
 #include "platform/ui/profile.h"
 #include "records/logoninfo.h"
 #include "records/records.h"
+#include "services/sourcecontrol/sourcecontrol.h"
 #include "tests/support/database/databasetest.h"
 #include "tests/support/framework/programtest.h"
+#include "tests/support/framework/refusedchoices.h"
 #include "tests/support/sourceserver.h"
+#include "wizard/newprojectdialog.h"
 #include "wizard/wizardapp.h"
 
 #include <QLineEdit>
@@ -340,6 +343,54 @@ TEST_P(Wizard, ARepositorysFoldersTagsAndUsersAreMirrored)
                 UnorderedElementsAre("v1.0", "beta"));
     EXPECT_EQ(database.Count("Users"), 3);
     EXPECT_NE(LogonResult("bob", ""), KEResult::Ok);
+}
+
+TEST_P(Wizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
+{
+    namespace fs = std::filesystem;
+    if (GetParam() != DatabaseKind::SQLite)
+        GTEST_SKIP() << "Only SQLite keeps a database in files";
+    ASSERT_EQ(LogonResult(TestDatabase::Administrator, TestDatabase::Password), KEResult::Ok);
+
+    // A server directory names its SRCSAFE.INI.
+    const std::vector<fs::path> servers =
+        FoldersHoldingRefused(database, Scratch() / "servers", KVServerFileName);
+    const RefusedChoices refused(database, Scratch() / "refused", ".dmp");
+    ui::Profile templates("Templates");
+    for (std::size_t index = 0; index < refused.All().size(); ++index)
+        templates.Set("Template#" + std::to_string(index),
+                      refused.All()[index].what + ";" + refused.All()[index].path.native());
+    ASSERT_TRUE(templates.Save());
+
+    Start("example");
+    Next();
+    for (std::size_t index = 0; index < refused.All().size(); ++index) {
+        SelectRows(*sheet, "options", {static_cast<int>(index)});
+        ExpectMessage("administrator privileges", Answer::Yes);
+        ExpectMessage(RefusedChoices::Refusal(refused.All()[index].path));
+        Click(*sheet, "finish");
+        VerifyExpectations();
+    }
+
+    KWWizardModel classes;
+    classes.Kind = KWModelKind::ClassFile;
+    for (const RefusedChoice& path : refused.All()) {
+        classes.ClassFile = path.path;
+        ExpectMessage(RefusedChoices::Refusal(path.path));
+        EXPECT_FALSE(KWNewProjectDialog::Build(classes)) << path.what;
+    }
+
+    Click(*sheet, "back");
+    Click(*sheet, "sourceControl");
+    Next();
+    Next();
+    for (const fs::path& server : servers) {
+        Type(*sheet, "directory", server.native());
+        ExpectMessage(RefusedChoices::Refusal(server / KVServerFileName));
+        Click(*sheet, "finish");
+        VerifyExpectations();
+    }
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 using WizardPages = WindowTest;

@@ -40,6 +40,13 @@ int KWWizardModel::Build(KSDataSetObserver* progress, const std::function<void()
     return KSResult::Ok;
 }
 
+const std::filesystem::path* KWWizardModel::FileToRead() const
+{
+    if (Kind == KWModelKind::Example)
+        return &Templates.at(ChosenTemplate).file;
+    return Kind == KWModelKind::ClassFile ? &ClassFile : nullptr;
+}
+
 // Names that come to the same path, such as two folders that differ only in case, share one project.
 KSProject& KWWizardModel::AddProject(KSProject* parent, std::string_view name)
 {
@@ -135,7 +142,7 @@ int KWWizardModel::ReadClassFile(KSProject& root)
 
 int KWWizardModel::LoadExampleDataSet(KSDataSetObserver* progress)
 {
-    const std::filesystem::path& file = Templates.at(ChosenTemplate).file;
+    const std::filesystem::path& file = *FileToRead();
     if (progress)
         progress->Begin(KSDataSet::GetFileSize(file));
     m_skeleton.Observer = progress;

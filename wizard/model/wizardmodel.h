@@ -58,6 +58,9 @@ public:
     /// Lists the templates that the profile names, and then the example that comes with Korvane.
     void Initialise();
 
+    /// The file that Build reads for this kind, or null.
+    const std::filesystem::path* FileToRead() const;
+
     /// Makes the skeleton anew; after a failure it holds what was made so far. For source control the
     /// caller has logged on, and this logs off. `busy` is called now and then.
     int Build(KSDataSetObserver* progress = nullptr, const std::function<void()>& busy = {});

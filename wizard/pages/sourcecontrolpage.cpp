@@ -3,6 +3,7 @@
 #include "desktop/errors/errordisplay.h"
 #include "desktop/framework/folders/changefolderdialog.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/filechoice.h"
 #include "services/sourcecontrol/sourcecontrol.h"
 #include "wizard/texts.h"
 
@@ -49,6 +50,10 @@ bool KWSourceControlPage::Accept()
     };
     if (m_model.ImportUsers && !ConfirmAddingUsers())
         return refuseAt(m_importUsers);
+    // The library reads the directory's SRCSAFE.INI.
+    const std::filesystem::path directory = m_model.SourceDirectory;
+    if (!directory.empty() && !ui::MayOpen(directory / KVServerFileName))
+        return refuseAt(m_directory);
     if (!DisplayErrorMessage(KVSetServer(m_model.SourceDirectory.c_str())))
         return refuseAt(m_directory);
 

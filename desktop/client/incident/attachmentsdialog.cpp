@@ -3,6 +3,7 @@
 #include "desktop/client/incident/texts.h"
 #include "desktop/framework/icons.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 #include "records/attacheddocument.h"
 
@@ -66,6 +67,9 @@ void KMDocumentAttachmentsDialog::OnFileChosen()
 void KMDocumentAttachmentsDialog::Add(const QStringList& paths, bool reportDuplicates)
 {
     for (const QString& path : paths) {
+        // The store would copy it, and a copy opens the file.
+        if (!ui::MayOpen(ui::FromQt(path)))
+            continue;
         if (m_attached->findItems(path, Qt::MatchExactly).isEmpty())
             m_attached->addItem(new QListWidgetItem(Icons::Document, path));
         else if (reportDuplicates &&

@@ -5,6 +5,7 @@
 #include "desktop/framework/folders/texts.h"
 #include "desktop/framework/icons.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 
 #include <QComboBox>
@@ -136,6 +137,8 @@ void KSFileListDialog::ApplyFileName()
     if (named.isDir()) {
         ChangeTo(named.filePath());
         m_fileName->setText(m_patterns);
+    } else if (!ui::MayOpen(ui::FromQt(named.filePath()))) {
+        // The user has been told why, and names another.
     } else if (named.isFile()) {
         if (!QDir::match(NameFilters(m_patterns), named.fileName()) && !NameFilters(m_patterns).isEmpty()) {
             m_types->setCurrentIndex(TypeOf(*m_types, "*." + named.suffix()));

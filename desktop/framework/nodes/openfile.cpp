@@ -1,6 +1,7 @@
 #include "desktop/framework/nodes/openfile.h"
 
 #include "desktop/errors/errordisplay.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/text.h"
 
@@ -80,6 +81,9 @@ bool StartViewer(const QString& path)
 
 bool KSOpenFile(const std::filesystem::path& file)
 {
+    // Before anything looks into the file: learning its type means opening it.
+    if (!ui::MayOpen(file))
+        return false;
     // An absolute path can be taken neither for an option nor for an address.
     const QFileInfo info(file);
     const QString path = info.absoluteFilePath();

@@ -2,6 +2,7 @@
 
 #include "desktop/framework/settings/settings.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/filechoice.h"
 #include "services/sourcecontrol/sourcecontrol.h"
 
 #include <QCheckBox>
@@ -55,7 +56,8 @@ QLineEdit* KSSystemPPage::BindInterval()
 }
 
 KSIntegrationPPage::KSIntegrationPPage(KSSettings& settings)
-    : KSPreferencePage("integrationPage", "Integration", settings)
+    : KSPreferencePage("integrationPage", "Integration", settings),
+      m_sourceDirectory(BindText(ui::LineEdit("source"), settings.SourceControl.Directory))
 {
     const auto directory = [this](const char* name, std::string& setting, const QString& caption,
                                   const QString& fileToFind = {}) {
@@ -74,13 +76,23 @@ KSIntegrationPPage::KSIntegrationPPage(KSSettings& settings)
         ui::Group(
             "Source Code Control",
             ui::Form{
-                {"D&irectory:", directory("source", source.Directory, "SCCS Directory", KVServerFileName)},
+                {"D&irectory:", WithLocateButton(m_sourceDirectory, "SCCS Directory", KVServerFileName)},
                 {"&User ID:", BindText(ui::LineEdit("sourceUser"), source.UserID),
                  "&Password:", BindText(ui::PasswordEdit("sourcePassword"), source.Password)},
             }),
         ui::Stretch,
     }
         .AttachTo(this);
+}
+
+bool KSIntegrationPPage::Validate()
+{
+    // Source control reads the directory's SRCSAFE.INI.
+    const std::filesystem::path directory = ui::FromQt(m_sourceDirectory->text());
+    if (directory.empty() || ui::MayOpen(directory / KVServerFileName))
+        return true;
+    m_sourceDirectory->setFocus();
+    return false;
 }
 
 KSMailPPage::KSMailPPage(KSSettings& settings) : KSPreferencePage("mailPage", "Mail", settings)

@@ -16,6 +16,11 @@ private:
 class KSIntegrationPPage : public KSPreferencePage {
 public:
     explicit KSIntegrationPPage(KSSettings& settings);
+
+    bool Validate() override;
+
+private:
+    QLineEdit* m_sourceDirectory;
 };
 
 /// The mail logon, and what a message includes.

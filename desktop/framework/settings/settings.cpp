@@ -1,6 +1,7 @@
 #include "desktop/framework/settings/settings.h"
 
 #include "desktop/framework/settings/passwordstore.h"
+#include "platform/core/fileguard.h"
 #include "platform/core/installation.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr ui::Text UnreadableQueries = "These query files could not be read and were skipped:\n%1";
+constexpr ui::Text UnreadableQueries = "These query files could not be read and were skipped:\n\n%1";
 
 constexpr std::string_view ConfigurationKey = "ConfigurationID";
 constexpr std::string_view ReportDirectoryKey = "ReportDirectory";
@@ -239,16 +240,20 @@ void KSSettings::ScanTemplates(const std::string& name)
     KSQueryArray found;
     QStringList skipped;
     for (const auto& file : QueryFilesIn(QueryDirectory)) {
-        if (auto query = std::make_shared<KSQuery>(); query->Load(file))
+        const core::FileRefusal refusal = core::RefusalFor(file);
+        auto query = std::make_shared<KSQuery>();
+        if (refusal == core::FileRefusal::None && query->Load(file))
             found.Add(std::move(query));
         else if (m_unreadableQueries.insert(file).second)
-            skipped << ui::ToQt(file.native());
+            skipped << ui::ToQt(refusal == core::FileRefusal::None ? file.native()
+                                                                   : core::RefusalText(refusal, file));
     }
     Templates = found;
     MarkStartupQueries(name);
 
+    // A refusal is a sentence of its own, so every entry is set apart.
     if (!skipped.empty())
-        ui::Warn(UnreadableQueries(skipped.join('\n')));
+        ui::Warn(UnreadableQueries(skipped.join("\n\n")));
 }
 
 void KSSettings::MarkStartupQueries(const std::string& name)

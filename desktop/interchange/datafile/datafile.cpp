@@ -95,8 +95,11 @@ std::optional<KSImportReport> KSReadDataFile(const std::filesystem::path& path,
 
     if (!options.RejectFile.empty())
         report.rejectFile = path.parent_path() / options.RejectFile;
-    if (!rejects.empty() && !report.rejectFile.empty())
-        report.rejectsLost = !AppendToFile(report.rejectFile, rejects, AccessFor(options.Table));
+    if (!rejects.empty() && !report.rejectFile.empty()) {
+        report.rejectRefusal = core::RefusalFor(report.rejectFile);
+        report.rejectsLost = report.rejectRefusal != core::FileRefusal::None ||
+                             !AppendToFile(report.rejectFile, rejects, AccessFor(options.Table));
+    }
     return report;
 }
 

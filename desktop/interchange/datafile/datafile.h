@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/interchange/datafile/importchecks.h"
+#include "platform/core/fileguard.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,8 @@ struct KSImportReport {
 
     /// Where the malformed and the rejected lines go; empty when the options name no file.
     std::filesystem::path rejectFile;
-    bool rejectsLost = false; ///< That file could not be written.
+    bool rejectsLost = false;                                  ///< That file could not be written.
+    core::FileRefusal rejectRefusal = core::FileRefusal::None; ///< Why it was not even opened.
 };
 
 /// Hands `take` each record that passes the checks. Nothing when the file cannot be read. A reject file with

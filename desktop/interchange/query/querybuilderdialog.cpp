@@ -7,7 +7,7 @@
 #include "engine/kordata.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/filedialogs.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 
 #include <QComboBox>
@@ -146,7 +146,7 @@ void KSQueryBuilderDialog::accept()
 void KSQueryBuilderDialog::Open()
 {
     const auto path =
-        ui::AskFileToOpen(QueryTexts::OpenCaption, QueryTexts::FileFilter, App().Settings().QueryDirectory);
+        ui::AskFileToRead(QueryTexts::OpenCaption, QueryTexts::FileFilter, App().Settings().QueryDirectory);
     if (!path)
         return;
     KSQuery loaded;
@@ -171,7 +171,7 @@ void KSQueryBuilderDialog::Save()
     const std::filesystem::path start =
         query->FileName.empty() ? std::filesystem::path(App().Settings().QueryDirectory) : query->FileName;
     const auto path =
-        ui::AskFileToSave(QueryTexts::SaveCaption, QueryTexts::FileFilter, start, KSQuery::Extension);
+        ui::AskFileToWrite(QueryTexts::SaveCaption, QueryTexts::FileFilter, start, KSQuery::Extension);
     if (!path)
         return;
     if (!query->Save(*path))

@@ -11,7 +11,7 @@
 #include "desktop/interchange/transfer/texts.h"
 #include "desktop/interchange/translator/translatesheet.h"
 #include "platform/core/text.h"
-#include "platform/ui/filedialogs.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ bool KSInterchangeApp::ImportRecords(KSEntity entity, KSRecordList& imported)
     m_options.Table = dataset.table;
     if (!FetchReferences(entity) || !KSTranslatePSheet(caption, m_options, KSDirection::Import).Run())
         return false;
-    const auto file = ui::AskFileToOpen(caption, Texts::ImportFiles);
+    const auto file = ui::AskFileToRead(caption, Texts::ImportFiles);
     return file && FetchRows(entity) && KSRunImport(*file, m_options, imported);
 }
 
@@ -109,6 +109,6 @@ bool KSInterchangeApp::ExportRecords(KSEntity entity, const KSRecordList& record
     m_options.Table = dataset.table;
     if (!KSTranslatePSheet(caption, m_options, KSDirection::Export).Run())
         return false;
-    const auto file = ui::AskFileToSave(caption, Texts::ExportFiles, {}, "dat");
+    const auto file = ui::AskFileToWrite(caption, Texts::ExportFiles, {}, "dat");
     return file && KSRunExport(*file, WithoutSecrets(m_options), records);
 }

@@ -137,8 +137,13 @@ void ShowReport(const KSImportReport& report)
         lines += Texts::Malformed(report.malformed);
     if (report.rejected)
         lines += Texts::Rejected(report.rejected);
-    if ((report.malformed || report.rejected) && !report.rejectFile.empty())
-        lines += (report.rejectsLost ? Texts::RejectsLost : Texts::RejectsKept)(report.rejectFile.native());
+    if ((report.malformed || report.rejected) && !report.rejectFile.empty()) {
+        QString line =
+            (report.rejectsLost ? Texts::RejectsLost : Texts::RejectsKept)(report.rejectFile.native());
+        if (report.rejectRefusal != core::FileRefusal::None)
+            line += '\n' + ui::ToQt(core::RefusalText(report.rejectRefusal, report.rejectFile));
+        lines += line;
+    }
     if (!lines.isEmpty())
         ui::Warn(lines.join('\n'));
 }

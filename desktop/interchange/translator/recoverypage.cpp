@@ -1,6 +1,7 @@
 #include "desktop/interchange/translator/recoverypage.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"
@@ -59,8 +60,12 @@ void KSTranslateRecovery::Browse()
 {
     // The file is made when the first line is rejected, so it need not exist yet; and lines are added to
     // one that does, so there is nothing to confirm.
-    ui::FileDialog dialog(this, "Reject File", "All Files (*)", m_rejectFile->text());
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (const auto file = dialog.Ask())
-        m_rejectFile->setText(ui::ToQt(file->native()));
+    const auto chosen =
+        ui::AskUntilPermitted(ui::FromQt(m_rejectFile->text()), [this](const std::filesystem::path& from) {
+            ui::FileDialog dialog(this, "Reject File", "All Files (*)", ui::ToQt(from.native()));
+            dialog.setFileMode(QFileDialog::AnyFile);
+            return dialog.Ask();
+        });
+    if (chosen)
+        m_rejectFile->setText(ui::ToQt(chosen->native()));
 }

@@ -3,7 +3,7 @@
 #include "desktop/interchange/transfer/datasets.h"
 #include "platform/core/files.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/filedialogs.h"
+#include "platform/ui/filechoice.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/texts.h"
@@ -45,7 +45,7 @@ void KSTranslateTemplate::Store()
 
 void KSTranslateTemplate::Open()
 {
-    const auto file = ui::AskFileToOpen("Open Template", TemplateFiles);
+    const auto file = ui::AskFileToRead("Open Template", TemplateFiles);
     if (!file)
         return;
     const std::optional<std::string> bytes = core::ReadFile(*file);
@@ -65,7 +65,7 @@ void KSTranslateTemplate::Open()
 void KSTranslateTemplate::Save()
 {
     Store();
-    const auto file = ui::AskFileToSave("Save Template", TemplateFiles, {}, "kst");
+    const auto file = ui::AskFileToWrite("Save Template", TemplateFiles, {}, "kst");
     if (file && !core::WriteFile(*file, Options().ToTemplate()))
         ui::ShowError(ui::Texts::CannotWrite(file->native()));
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/documentmanager.h"
 #include "records/records.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/framework/refusedchoices.h"
 #include "tests/support/mailrecorder.h"
 
 #include <QAction>
@@ -123,6 +124,32 @@ TEST_F(ClientRecords, EachKindOfRecordOpensFromItsFileByCommandLineRecentListAnd
         ASSERT_TRUE(Drop(Frame(), dropped)) << kinds[i].file;
         expectShown(kinds[i].caption);
     }
+}
+
+TEST_F(ClientRecords, NoRecordIsReadFromOrSavedOverAFileOfTheDatabase)
+{
+    KSIncident& incident = AnIncident();
+    const RefusedChoices refused(database, Scratch() / "refused", ".kri");
+    const std::size_t windows = Captions().size();
+    // So the command line, the recent files and a drop open a file.
+    for (const RefusedChoice& path : refused.All()) {
+        ExpectMessage(RefusedChoices::Refusal(path.path));
+        EXPECT_EQ(App().Documents().Open(path.path), nullptr) << path.what;
+    }
+    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToOpen)) {
+        ExpectRefusedChoice(*this, path, FileChoice::ToOpen);
+        Trigger(Cmd::Open);
+        VerifyExpectations();
+    }
+    EXPECT_EQ(Captions().size(), windows);
+    App().OpenRecordDocument(incident);
+    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToSave)) {
+        ExpectRefusedChoice(*this, path, FileChoice::ToSave);
+        Trigger(Cmd::SaveAs);
+        VerifyExpectations();
+    }
+    EXPECT_THAT(ui::DocumentManager::RecentFiles(), IsEmpty());
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 TEST_F(ClientRecords, EmbeddedStartLogsOnAndShowsNothing)

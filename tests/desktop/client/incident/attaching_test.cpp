@@ -3,6 +3,7 @@
 
 #include "desktop/framework/nodes/transfer.h"
 #include "platform/core/files.h"
+#include "tests/support/framework/refusedchoices.h"
 #include "tests/support/framework/viewerrecorder.h"
 
 #include <QDialog>
@@ -243,6 +244,34 @@ TEST_F(IncidentAttaching, TheAttachmentsDialogFiltersAddsAndRemoves)
     Trigger(Cmd::Update);
     EXPECT_EQ(database.Rows("SELECT Name FROM Incident_Documents ORDER BY Name"),
               (Strings{"main.cpp", "notes.txt", "README"}));
+}
+
+TEST_F(IncidentAttaching, NoFileOfTheDatabaseNorAnythingButAFileIsAttached)
+{
+    KSIncident& incident = OpenStored("Crash");
+    const std::filesystem::path folder = Scratch() / "refused";
+    const RefusedChoices refused(database, folder, ".txt");
+    ExpectDialog("documentAttachments", [&](QDialog& dialog) {
+        for (const RefusedChoice& path : refused.All()) {
+            if (path.isFolder)
+                continue; // The browser goes into it.
+            ExpectMessage(RefusedChoices::Refusal(path.path));
+            Enter(dialog, path.path.native());
+            VerifyExpectations();
+        }
+        for (const std::filesystem::path& listed : {folder, database.File().parent_path()}) {
+            Enter(dialog, listed.native());
+            for (const std::string& name : ItemsOf(dialog, "files"))
+                ExpectMessage(RefusedChoices::Refusal(listed / name));
+            Click(dialog, "addAll");
+            VerifyExpectations();
+        }
+        EXPECT_EQ(ItemsOf(dialog, "attached"), Strings{});
+        Click(dialog, "ok");
+    });
+    Trigger(Cmd::AttachDocuments);
+    EXPECT_EQ(incident.GetState(), 0u);
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 } // namespace

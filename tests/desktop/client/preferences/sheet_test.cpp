@@ -5,6 +5,8 @@
 #include "desktop/interchange/query/querylistwindow.h"
 #include "platform/core/files.h"
 #include "platform/ui/profile.h"
+#include "services/sourcecontrol/sourcecontrol.h"
+#include "tests/support/framework/refusedchoices.h"
 
 #include <QLineEdit>
 
@@ -51,6 +53,27 @@ TEST_F(PreferenceSheet, AnEmptyProjectNameIsRefusedFromAnyPage)
         Click(sheet, "cancel");
     });
     EXPECT_EQ(Saved().DefProject, "Project");
+}
+
+TEST_F(PreferenceSheet, NoSourceControlDirectoryHoldsAFileOfTheDatabaseOrNoFileForItsSettings)
+{
+    const std::vector<std::filesystem::path> servers =
+        FoldersHoldingRefused(database, Scratch() / "servers", KVServerFileName);
+    const RefusedChoices refused(database, Scratch() / "refused");
+    Open([&](QDialog& sheet) {
+        for (const std::filesystem::path& server : servers) {
+            Choose(sheet, "pages", "Integration");
+            Type(sheet, "source", server.native());
+            Choose(sheet, "pages", "Mail");
+            ExpectMessage(RefusedChoices::Refusal(server / KVServerFileName));
+            Click(sheet, "ok");
+            VerifyExpectations();
+            EXPECT_EQ(TextOf(sheet, "pages"), "Integration");
+        }
+        Click(sheet, "cancel");
+    });
+    EXPECT_EQ(Saved().SourceControl.Directory, "");
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 TEST_F(PreferenceSheet, TheIntervalLiesBetweenASecondAndAWeek)

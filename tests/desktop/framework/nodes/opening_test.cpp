@@ -7,6 +7,7 @@
 #include "records/records.h"
 #include "services/attachments/korfiles.h"
 #include "tests/support/framework/apptest.h"
+#include "tests/support/framework/refusedchoices.h"
 #include "tests/support/framework/viewerrecorder.h"
 
 namespace {
@@ -70,6 +71,17 @@ TEST_F(Opening, NothingIsHandedOverThatTheDesktopWouldRun)
         EXPECT_FALSE(KSOpenFile(program)) << program;
     }
     EXPECT_EQ(viewer.Take(), "");
+}
+
+TEST_F(Opening, NoFileOfTheDatabaseNorAnythingButAFileIsLookedIntoOrShown)
+{
+    const RefusedChoices refused(database, Scratch() / "refused", ".txt");
+    for (const RefusedChoice& path : refused.All()) {
+        ExpectMessage(RefusedChoices::Refusal(path.path));
+        EXPECT_FALSE(KSOpenFile(path.path)) << path.what;
+    }
+    EXPECT_EQ(viewer.Take(), "");
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 TEST_F(Opening, FailuresAreReported)

@@ -1,9 +1,12 @@
 #include "tests/desktop/interchange/query/querytest.h"
 
+#include "desktop/framework/app/session.h"
 #include "platform/core/files.h"
 #include "tests/support/database/databasetest.h"
+#include "tests/support/framework/refusedchoices.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
 using namespace testing;
@@ -235,4 +238,40 @@ TEST_F(Builder, OpensAFileUnderAFreeTitleAndReportsFilesThatFail)
     });
     EXPECT_EQ(ActiveWindow().windowTitle(), "all accounts 1 - (1 items found)");
     EXPECT_EQ(Saved("all accounts 1")->FileName, good);
+}
+
+TEST_F(Builder, NoQueryIsReadFromOrSavedOverAFileOfTheDatabase)
+{
+    const std::filesystem::path folder = App().Settings().QueryDirectory;
+    const RefusedChoices refused(database, folder, ".kmf");
+    Build([&](QDialog& dialog) {
+        Choose(dialog, "resultType", "Incidents");
+        Type(dialog, "title", "Mine");
+        for (const auto& [button, choice] :
+             {std::pair("open", FileChoice::ToOpen), std::pair("save", FileChoice::ToSave)}) {
+            for (const RefusedChoice& path : refused.Choosable(choice)) {
+                ExpectRefusedChoice(*this, path, choice);
+                Click(dialog, button);
+                VerifyExpectations();
+            }
+        }
+        Click(dialog, "cancel");
+    });
+
+    // Each is named with the reason, in the one box that lists what was skipped.
+    std::string skipped;
+    AnswerTheRest([&](QDialog& box) {
+        skipped += ui::FromQt(static_cast<QMessageBox&>(box).text());
+        box.reject();
+        return true;
+    });
+    App().Settings().ScanTemplates(App().Session().Datasource());
+    for (const RefusedChoice& path : refused.All()) {
+        if (path.path.parent_path() == folder) {
+            EXPECT_THAT(skipped, HasSubstr(path.path.native() + RefusedChoices::Refusal(path.path)))
+                << path.what;
+        }
+    }
+    EXPECT_EQ(App().Settings().Templates.Find("Mine"), nullptr);
+    EXPECT_EQ(refused.Changes(), "");
 }

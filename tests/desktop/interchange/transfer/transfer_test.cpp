@@ -5,6 +5,7 @@
 #include "desktop/framework/lists/nodewindows.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/interchange/transfer/listexport.h"
+#include "platform/core/fileguard.h"
 #include "tests/support/fulldisk.h"
 
 #include <QProcess>
@@ -194,6 +195,43 @@ TEST_F(TransferTest, ReportsWhatWasSkippedAndWhatFailed)
     file = "/proc/self/mem";
     ExpectMessage("could not be read");
     Run(Cmd::Import, "Accounts");
+}
+
+TEST_F(TransferTest, NoFileOfTheDatabaseNorAnythingButAFileIsImportedOrExportedTo)
+{
+    StoreAccount("A", "Kept");
+    const RefusedChoices refused(database, Scratch() / "refused");
+    for (const auto& [command, choice] :
+         {std::pair(&Cmd::Import, FileChoice::ToOpen), std::pair(&Cmd::Export, FileChoice::ToSave)}) {
+        for (const RefusedChoice& path : refused.Choosable(choice)) {
+            Run(*command, "Accounts", {}, [&] { ExpectRefusedChoice(*this, path, choice); });
+            EXPECT_EQ(app.Cache().Accounts.GetCount(), 1U) << path.what;
+        }
+    }
+    EXPECT_EQ(refused.Changes(), "");
+}
+
+TEST_F(TransferTest, ATemplateNamesNoFileOfTheDatabaseForTheRejectedLines)
+{
+    const RefusedChoices refused(database, Scratch() / "refused", ".txt");
+    const std::filesystem::path templateFile = Scratch() / "rejects.kst";
+    int number = 0;
+    for (const RefusedChoice& path : refused.All()) {
+        const std::string code = std::to_string(++number);
+        KSTranslateOptions named;
+        named.Recovery = KSRecovery::Reject;
+        named.RejectFile = path.path;
+        named.FieldOrder = {0, 1};
+        ASSERT_TRUE(core::WriteFile(templateFile, named.ToTemplate()));
+        ExpectMessage("could not be written.\n" + core::RefusalText(core::RefusalFor(path.path), path.path));
+        Import("Accounts", code + ",Kept\n\"" + code + ",Lost\n", [&](QDialog& sheet) {
+            Choose(sheet, "pages", "Template");
+            ExpectFileDialog(templateFile);
+            Click(sheet, "open");
+        });
+        EXPECT_EQ(ActiveList().List().GetCount(), 1) << path.what;
+    }
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 TEST_F(TransferTest, OnlyTheAdministratorExportsPasswords)

@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "records/records.h"
 #include "tests/support/framework/apptest.h"
+#include "tests/support/framework/refusedchoices.h"
 
 #include <gmock/gmock.h>
 
@@ -49,26 +50,31 @@ protected:
         app.ExitInstance();
     }
 
-    /// Arms the translator, in which `translate` may work, and the question for the file.
-    void ExpectRun(const Script& translate = {})
+    /// Arms the translator, in which `translate` may work, and the question for the file, which
+    /// `chooseFile` arms in place of choosing `file`.
+    void ExpectRun(const Script& translate = {}, const std::function<void()>& chooseFile = {})
     {
-        ExpectDialog("translator", [this, translate](QDialog& sheet) {
+        ExpectDialog("translator", [this, translate, chooseFile](QDialog& sheet) {
             if (translate)
                 translate(sheet);
-            ExpectFileDialog(file);
+            if (chooseFile)
+                chooseFile();
+            else
+                ExpectFileDialog(file);
             Click(sheet, "ok");
         });
     }
 
     /// Goes through the Import or the Export command.
-    void Run(const ui::Command& command, const std::string& dataset, const Script& translate = {})
+    void Run(const ui::Command& command, const std::string& dataset, const Script& translate = {},
+             const std::function<void()>& chooseFile = {})
     {
         ExpectDialog("datasetDialog", [dataset](QDialog& dialog) {
             Choose(dialog, "dataset", dataset);
             Screenshot(dialog, "dataset");
             Click(dialog, "ok");
         });
-        ExpectRun(translate);
+        ExpectRun(translate, chooseFile);
         Trigger(command);
         VerifyExpectations();
     }

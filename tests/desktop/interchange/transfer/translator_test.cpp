@@ -149,6 +149,29 @@ TEST_F(Translator, ATemplateIsSavedAndOpenedAgain)
     EXPECT_EQ(options.Separator, ',');
 }
 
+TEST_F(Translator, NoTemplateOrRejectFileIsAFileOfTheDatabaseOrNoFile)
+{
+    const RefusedChoices refused(database, Scratch() / "refused", ".kst");
+    const auto refuseEach = [&](QDialog& sheet, const char* button, FileChoice choice) {
+        for (const RefusedChoice& path : refused.Choosable(choice)) {
+            ExpectRefusedChoice(*this, path, choice);
+            Click(sheet, button);
+            VerifyExpectations();
+        }
+    };
+    Translate(KSDataTable::Contact, KSDirection::Import, [&](QDialog& sheet) {
+        Choose(sheet, "pages", "Recovery");
+        refuseEach(sheet, "browse", FileChoice::Any);
+        EXPECT_EQ(TextOf(sheet, "rejectFile"), "Reject.txt");
+        Choose(sheet, "pages", "Template");
+        Type(sheet, "name", "Address book");
+        refuseEach(sheet, "open", FileChoice::ToOpen);
+        refuseEach(sheet, "save", FileChoice::ToSave);
+    });
+    EXPECT_EQ(options.Name, "Address book");
+    EXPECT_EQ(refused.Changes(), "");
+}
+
 TEST_F(Translator, ATemplateCanHaveMissingReferencesCreated)
 {
     options.Name = "Old tracker";
