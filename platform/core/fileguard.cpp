@@ -94,11 +94,15 @@ void GuardDataSourceFiles(const fs::path& database)
         fs::path name = resolved.filename();
         name += suffix;
         GuardedFile file{resolved.parent_path() / name, *folder, name};
-        const bool known = std::ranges::any_of(guard.files, [&](const GuardedFile& guarded) {
+        const auto known = std::ranges::find_if(guard.files, [&](const GuardedFile& guarded) {
             return guarded.folder == file.folder && guarded.name == file.name;
         });
-        if (!known)
+        // The folder may have been renamed since, or its number be that of a folder that is gone: the
+        // path is the one by which the file's other names are found.
+        if (known == guard.files.end())
             guard.files.push_back(std::move(file));
+        else
+            known->path = std::move(file.path);
     }
 }
 

@@ -87,3 +87,16 @@ TEST(Files, NoPathReachesTheFilesOfAGuardedDatabase)
     EXPECT_NE(core::RefusalText(core::FileRefusal::DataSourceFile, database).find(database.string()),
               std::string::npos);
 }
+
+TEST(Files, AGuardedDatabaseIsKnownByItsOtherNamesAfterItsFolderIsRenamed)
+{
+    const TemporaryDirectory directory;
+    fs::create_directory(directory / "before");
+    ASSERT_TRUE(core::WriteFile(directory / "before/korvane.db", "database"));
+    core::GuardDataSourceFiles(directory / "before/korvane.db");
+    fs::rename(directory / "before", directory / "after");
+    core::GuardDataSourceFiles(directory / "after/korvane.db");
+
+    fs::create_hard_link(directory / "after/korvane.db", directory / "hardlink");
+    EXPECT_EQ(core::RefusalFor(directory / "hardlink"), core::FileRefusal::DataSourceFile);
+}
