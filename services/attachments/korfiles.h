@@ -5,6 +5,8 @@
 // local path (where the last fetch put its copy).
 #pragma once
 
+#include "platform/core/fileguard.h"
+
 #include <cstdint>
 
 class KSAttachedDocument;
@@ -21,6 +23,13 @@ inline constexpr int NoClientDirectory = -507;
 inline constexpr int NoStore = -508; ///< Also: no such directory to set, or no stored file to fetch.
 inline constexpr int NoFile = -509;  ///< The file to insert, or the stored file to delete, is not there.
 } // namespace KDResult
+
+/// The code for a file that may be neither stored nor fetched (platform/core/fileguard.h): NoFile for what
+/// is not a file at all, as for one that is not there, and CopyFailed for a file of the database.
+inline int KDRefusalResult(core::FileRefusal refusal)
+{
+    return refusal == core::FileRefusal::NotAFile ? KDResult::NoFile : KDResult::CopyFailed;
+}
 
 namespace KDFlag {
 inline constexpr std::uint32_t RemoveSource = 0x2; ///< An insert moves the file into the store.
