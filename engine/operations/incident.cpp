@@ -76,7 +76,7 @@ void StoreNewDocuments(const KSIncident& incident)
         // Refused here, for the store would tell the reason while this holds the database.
         const std::filesystem::path file = document.Name.c_str();
         if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None)
-            throw KEFailure{KDRefusalResult(refusal), core::RefusalText(refusal, file)};
+            throw KEFailure{KDInsertRefusal(refusal), core::RefusalText(refusal, file)};
         Check(KDInsertDocument(&document, 0));
     }
 }

@@ -1,7 +1,6 @@
 #include "tests/support/refusedpaths.h"
 
-#include "platform/core/files.h"
-
+#include <fstream>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -12,8 +11,9 @@ using core::FileRefusal;
 RefusedPaths::RefusedPaths(fs::path database) : m_database(std::move(database))
 {
     if (!fs::exists(m_database)) {
-        if (!core::WriteFile(m_database, "the database"))
-            throw std::runtime_error("cannot make " + m_database.string());
+        fs::create_directories(m_database.parent_path());
+        // Not through core::WriteFile: a folder that takes a removed one's number is guarded already.
+        std::ofstream(m_database) << "the database";
         core::GuardDataSourceFiles(m_database);
     }
     if (core::RefusalFor(m_database) != FileRefusal::DataSourceFile)
