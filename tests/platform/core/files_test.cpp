@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -54,6 +56,7 @@ TEST(Files, NoPathReachesTheFilesOfAGuardedDatabase)
     ASSERT_TRUE(core::WriteFile(directory / "data/korvane.db-journal", ""));
     fs::create_hard_link(database, directory / "hardlink");
     fs::create_symlink(database, directory / "symlink");
+    fs::create_symlink("data/korvane.db-wal", directory / "dangling");
     fs::create_directory_symlink(directory / "data", directory / "folder");
     ASSERT_TRUE(core::WriteFile(directory / "data/other.db", "other"));
     core::GuardDataSourceFiles(database);
@@ -68,6 +71,7 @@ TEST(Files, NoPathReachesTheFilesOfAGuardedDatabase)
         {directory / "data/korvane.db-shm", core::FileRefusal::DataSourceFile},
         {directory / "hardlink", core::FileRefusal::DataSourceFile},
         {directory / "symlink", core::FileRefusal::DataSourceFile},
+        {directory / "dangling", core::FileRefusal::DataSourceFile}, // to what is not there yet
         {directory / "folder/korvane.db", core::FileRefusal::DataSourceFile},
         {directory / "folder/../data/./korvane.db-wal", core::FileRefusal::DataSourceFile},
         {directory / "data/other.db", core::FileRefusal::None},
@@ -92,7 +96,8 @@ TEST(Files, AGuardedDatabaseIsKnownByItsOtherNamesAfterItsFolderIsRenamed)
 {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "before");
-    ASSERT_TRUE(core::WriteFile(directory / "before/korvane.db", "database"));
+    // Not through WriteFile: the folder may have the number of one that an earlier test guarded.
+    std::ofstream(directory / "before/korvane.db") << "database";
     core::GuardDataSourceFiles(directory / "before/korvane.db");
     fs::rename(directory / "before", directory / "after");
     core::GuardDataSourceFiles(directory / "after/korvane.db");
