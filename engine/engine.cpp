@@ -96,11 +96,13 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
 {
     int result = KEResult::Failed;
     odbc::Diagnostics diagnostics;
+    std::string reason;
     try {
         work();
         return KEResult::Ok;
     } catch (const KEFailure& failure) {
         result = failure.result;
+        reason = failure.reason;
     } catch (const odbc::Error& error) {
         diagnostics = error.diagnostics;
     } catch (const std::exception& error) {
@@ -114,6 +116,8 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
     }
     if (const int answer = errors.Report(diagnostics))
         result = answer;
+    if (!reason.empty())
+        errors.Refuse(result, reason);
     if (writing)
         m_transactionFailure = result;
     return result;

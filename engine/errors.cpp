@@ -44,3 +44,9 @@ int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics) const
     }
     return KEResult::Ok;
 }
+
+int KEErrorReporter::Refuse(int result, const std::string& reason) const
+{
+    Report({{KESqlState::General, reason}});
+    return result;
+}

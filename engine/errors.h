@@ -11,6 +11,9 @@ struct KEErrorReporter {
     /// Zero means that all were waved on.
     int Report(const odbc::Diagnostics& diagnostics) const;
 
+    /// Tells the reason why the engine refuses what it was asked, as a database would, and returns `result`.
+    int Refuse(int result, const std::string& reason) const;
+
     std::atomic<KEMessageHandler> handler = nullptr;
     std::atomic<void*> ownerWindow = nullptr;
     bool quiet = false;

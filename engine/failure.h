@@ -6,9 +6,11 @@
 
 #include <string>
 
-/// Ends the operation with this result, without a message.
+/// Ends the operation with this result, and with a message when there is a reason to tell. The result stays
+/// whatever the user answers to the reason.
 struct KEFailure {
     int result;
+    std::string reason{};
 };
 
 /// Passes on the failure of a nested operation or of another library.

@@ -75,6 +75,8 @@ public:
 
     // The steps of Load and Save.
 
+    // Neither of these opens a file of the database, a device or a pipe: they return BadFile and tell why.
+
     /// Adds the file's records. Each has its own copies of the records it is related to, until Relink.
     int Open(const std::filesystem::path& file);
     /// The file holds passwords and is private. It takes an old one's place only when it is complete.
@@ -109,6 +111,10 @@ private:
             Observer->Begin(total);
     }
     int CountProgress() { return OnProgress(++m_progress); }
+
+    /// BadFile, with the reason told through the engine's message handler, for a path that may lead
+    /// neither to the database's files nor to a device or a pipe.
+    static int CheckFile(const std::filesystem::path& file);
 
     std::size_t m_progress = 0;
 };

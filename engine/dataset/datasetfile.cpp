@@ -1,7 +1,9 @@
 // The data-set file: one KORV chunk, which holds the configuration and a list chunk for each entity.
 #include "engine/dataset/dataset.h"
 
+#include "engine/engine.h"
 #include "engine/failure.h"
+#include "platform/core/fileguard.h"
 #include "platform/core/files.h"
 #include "records/records.h"
 
@@ -107,8 +109,18 @@ std::uintmax_t KSDataSet::GetFileSize(const std::filesystem::path& file)
     return error ? 0 : size;
 }
 
+int KSDataSet::CheckFile(const std::filesystem::path& file)
+{
+    const core::FileRefusal refusal = core::RefusalFor(file);
+    if (refusal == core::FileRefusal::None)
+        return KEResult::Ok;
+    return Engine().errors.Refuse(DataSetResult::BadFile, core::RefusalText(refusal, file));
+}
+
 int KSDataSet::Open(const std::filesystem::path& file)
 {
+    if (const int result = CheckFile(file))
+        return result;
     const std::optional<std::string> bytes = core::ReadFile(file);
     // The tag is looked at first, because the length that follows it makes no sense in a foreign file.
     KSTag tag = ChunkTag::None;
@@ -123,6 +135,8 @@ int KSDataSet::Open(const std::filesystem::path& file)
 
 int KSDataSet::Create(const std::filesystem::path& file)
 {
+    if (const int result = CheckFile(file))
+        return result;
     KSChunkStream stream;
     if (const int result = Exchanger(*this, stream).Run())
         return result;

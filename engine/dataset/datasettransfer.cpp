@@ -224,6 +224,9 @@ int KSDataSet::Save(const std::filesystem::path& file)
 {
     if (const int result = Engine().Read(RequireAdministrator))
         return result;
+    // Before the fetching, which takes a while.
+    if (const int result = CheckFile(file))
+        return result;
     Clear();
     BeginStage(m_progress + TableSteps);
     if (const int result = FetchAll())

@@ -5,6 +5,7 @@
 #include "engine/datasource/startingrows.h"
 #include "engine/odbc/connection.h"
 #include "engine/odbc/datasources.h"
+#include "platform/core/fileguard.h"
 #include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
 #include "records/user.h"
@@ -60,6 +61,9 @@ void CreateEmptyFile(const fs::path& file)
 {
     if (file.string().size() > PathBytes || !IsPlain(file.string(), ";"))
         throw Error("The database needs a path of at most 500 characters, without a semicolon.");
+    // Even a file that is not there yet may be another database's journal.
+    if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None)
+        throw Error(core::RefusalText(refusal, file));
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);

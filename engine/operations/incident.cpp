@@ -3,6 +3,7 @@
 
 #include "engine/operations/keys.h"
 #include "engine/rows/incidenttables.h"
+#include "platform/core/fileguard.h"
 #include "records/incident.h"
 #include "records/user.h"
 #include "services/attachments/korfiles.h"
@@ -70,8 +71,13 @@ void StoreNewDocuments(const KSIncident& incident)
 {
     for (KSAttachedDocument& document : incident.GetDocuments()) {
         // A name that came from the database must not be taken for a path on this machine.
-        if (document.DocumentID.empty() && !document.IsStored())
-            Check(KDInsertDocument(&document, 0));
+        if (!document.DocumentID.empty() || document.IsStored())
+            continue;
+        // Refused here, for the store would tell the reason while this holds the database.
+        const std::filesystem::path file = document.Name.c_str();
+        if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None)
+            throw KEFailure{KDInsertRefusal(refusal), core::RefusalText(refusal, file)};
+        Check(KDInsertDocument(&document, 0));
     }
 }
 

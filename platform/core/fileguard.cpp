@@ -47,11 +47,18 @@ Guard& TheGuard()
     return guard;
 }
 
-/// Links and "..", resolved as far as the path exists.
+/// As many as the kernel follows.
+constexpr int MostLinks = 40;
+
+/// Links and "..", resolved as far as the path exists, and a link that leads to nothing yet to the file that
+/// opening it to write would create.
 fs::path Resolved(const fs::path& path)
 {
     std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    std::error_code missing;
+    for (int links = 0; !error && links < MostLinks && fs::is_symlink(resolved, missing); ++links)
+        resolved = fs::weakly_canonical(resolved.parent_path() / fs::read_symlink(resolved, error), error);
     return error ? path : resolved;
 }
 

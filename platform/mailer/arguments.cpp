@@ -1,5 +1,6 @@
 #include "platform/mailer/arguments.h"
 
+#include "platform/core/fileguard.h"
 #include "platform/core/text.h"
 
 #include <algorithm>
@@ -101,7 +102,8 @@ Status BuildArguments(const Message& message, std::vector<std::string>& argument
     arguments.emplace_back("--utf8");
     for (const fs::path& attachment : message.attachments) {
         std::error_code error;
-        if (!fs::is_regular_file(attachment, error) || access(attachment.c_str(), R_OK) != 0)
+        if (core::RefusalFor(attachment) != core::FileRefusal::None ||
+            !fs::is_regular_file(attachment, error) || access(attachment.c_str(), R_OK) != 0)
             return Status::BadAttachment;
         const std::string file = SafelyNamed(fs::canonical(attachment));
         arguments.insert(arguments.end(), {"--attach", file});

@@ -9,7 +9,8 @@
 
 namespace mailer {
 
-/// NoComposer: there is no xdg-email, or it knows of no program that composes mail.
+/// NoComposer: there is no xdg-email, or it knows of no program that composes mail. BadAttachment: a file
+/// cannot be read, or is one that no path may lead to (platform/core/fileguard.h).
 enum class Status { Ok, Failed, NoResources, BadAttachment, BadRecipient, TextTooLarge, NoComposer };
 
 struct Recipient {

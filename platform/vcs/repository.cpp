@@ -4,6 +4,7 @@
 #include "platform/core/scopeexit.h"
 #include "platform/vcs/failure.h"
 #include "platform/vcs/texts.h"
+#include "platform/vcs/workingdirectory.h"
 
 namespace fs = std::filesystem;
 
@@ -163,6 +164,8 @@ bool Repository::HasWorkTreeOnBranch() const
 void Repository::RequireCleanWorkTree(const std::string& path, const std::string& bytes) const
 {
     const fs::path file = fs::path(git_repository_workdir(m_repository)) / path;
+    // The work tree is brought in step after the commit, which would write this file.
+    RequireOrdinaryFile(file);
     if (!fs::exists(file) || core::ReadFile(file) == bytes)
         return;
     unsigned status = 0;

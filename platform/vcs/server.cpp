@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/vcs/failure.h"
 #include "platform/vcs/texts.h"
+#include "platform/vcs/workingdirectory.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,7 @@ Pair Split(std::string_view text, char separator)
 /// The "name = value" lines of a file.
 std::vector<Pair> ReadPairs(const fs::path& file)
 {
+    RequireOrdinaryFile(file, Status::BadServer);
     const auto bytes = core::ReadFile(file);
     if (!bytes)
         throw Failure{core::Format(Text::CannotRead, file.c_str()), Status::BadServer};

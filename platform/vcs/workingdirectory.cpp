@@ -1,5 +1,6 @@
 #include "platform/vcs/workingdirectory.h"
 
+#include "platform/core/fileguard.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/vcs/failure.h"
@@ -53,6 +54,7 @@ bool WorkingDirectory::Contains(const fs::path& path) const
 
 std::optional<std::string> WorkingDirectory::Read(const fs::path& path) const
 {
+    RequireOrdinaryFile(path);
     RequireInside(path);
     if (!fs::exists(path))
         return std::nullopt;
@@ -61,6 +63,7 @@ std::optional<std::string> WorkingDirectory::Read(const fs::path& path) const
 
 void WorkingDirectory::Write(const fs::path& path, const std::string& bytes, bool executable) const
 {
+    RequireOrdinaryFile(path);
     RequireInside(path);
     fs::create_directories(path.parent_path());
     if (!core::WriteFile(path, bytes))
@@ -78,10 +81,17 @@ void WorkingDirectory::RequireInside(const fs::path& path) const
 
 std::string ReadWholeFile(const fs::path& path)
 {
+    RequireOrdinaryFile(path);
     auto bytes = fs::is_regular_file(path) ? core::ReadFile(path) : std::nullopt;
     if (!bytes)
         throw Failure{core::Format(Text::CannotRead, path.c_str())};
     return std::move(*bytes);
+}
+
+void RequireOrdinaryFile(const fs::path& path, Status status)
+{
+    if (const core::FileRefusal refusal = core::RefusalFor(path); refusal != core::FileRefusal::None)
+        throw Failure{core::RefusalText(refusal, path), status};
 }
 
 void SetWritable(const fs::path& path, bool writable)

@@ -1,6 +1,7 @@
 // The directory that holds one user's copies of the repository's files.
 #pragma once
 
+#include "platform/vcs/client.h"
 #include "platform/vcs/itempath.h"
 
 #include <filesystem>
@@ -25,7 +26,8 @@ public:
     /// Whether `path` is inside, wherever its symbolic links lead.
     bool Contains(const std::filesystem::path& path) const;
 
-    /// These refuse a path that is not inside. Read gives nothing when there is no such file.
+    /// These refuse a path that is not inside, or that RequireOrdinaryFile refuses. Read gives nothing when
+    /// there is no such file.
     std::optional<std::string> Read(const std::filesystem::path& path) const;
     void Write(const std::filesystem::path& path, const std::string& bytes, bool executable) const;
 
@@ -37,6 +39,10 @@ private:
 
 /// Of any file; throws a Failure when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+/// Throws a Failure that tells why, with `status`, for a path that may lead neither to a file of the
+/// database nor to a device or a pipe (platform/core/fileguard.h).
+void RequireOrdinaryFile(const std::filesystem::path& path, Status status = Status::Failed);
 
 void SetWritable(const std::filesystem::path& path, bool writable);
 void SetModificationTime(const std::filesystem::path& path, std::int64_t time);

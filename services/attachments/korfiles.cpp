@@ -1,5 +1,7 @@
 #include "services/attachments/korfiles.h"
 
+#include "platform/core/fileguard.h"
+#include "platform/core/message.h"
 #include "platform/core/text.h"
 #include "records/attacheddocument.h"
 #include "services/attachments/storedirectory.h"
@@ -15,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int Version = 0x04000000;
+constexpr char Caption[] = "Korvane Documents";
 
 bool IsDirectory(const fs::path& path)
 {
@@ -52,6 +55,13 @@ DirectorySetting clientDirectory;
 StoreDirectory Store()
 {
     return StoreDirectory(serverDirectory.Get());
+}
+
+/// Tells the user why the file may not be copied, and returns `result`.
+int Refuse(core::FileRefusal refusal, const fs::path& file, int result)
+{
+    core::ShowMessage({.caption = Caption, .text = core::RefusalText(refusal, file)});
+    return result;
 }
 
 int RemoveFile(const fs::path& file, bool mayBeGone = false)
@@ -113,6 +123,8 @@ int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags)
     if (!store)
         return KDResult::NoStore;
     const fs::path source = document->Name.c_str();
+    if (const core::FileRefusal refusal = core::RefusalFor(source); refusal != core::FileRefusal::None)
+        return Refuse(refusal, source, KDInsertRefusal(refusal));
     std::error_code ignored;
     if (!fs::is_regular_file(source, ignored))
         return KDResult::NoFile;
@@ -156,12 +168,17 @@ int KDGetDocument(KSAttachedDocument* document)
         return KDResult::Ok;
     if (!IsDirectory(client))
         return KDResult::NoClientDirectory;
+    if (const core::FileRefusal refusal = store.RefusalOf(document->DocumentID);
+        refusal != core::FileRefusal::None)
+        return Refuse(refusal, store.Path() / document->DocumentID, KDResult::CopyFailed);
     const std::optional<fs::path> stored = store.Find(document->DocumentID);
     if (!stored)
         return KDResult::NoStore;
 
-    // Where the two directories are one, the copy would replace a stored file, perhaps another document's.
     const fs::path copy = client / NameOfCopy(*document);
+    if (const core::FileRefusal refusal = core::RefusalFor(copy); refusal != core::FileRefusal::None)
+        return Refuse(refusal, copy, KDResult::CopyFailed);
+    // Where the two directories are one, the copy would replace a stored file, perhaps another document's.
     if (store.Holds(copy)) {
         document->LocalPath = *stored;
         return KDResult::Ok;

@@ -5,6 +5,8 @@
 // local path (where the last fetch put its copy).
 #pragma once
 
+#include "platform/core/fileguard.h"
+
 #include <cstdint>
 
 class KSAttachedDocument;
@@ -21,6 +23,13 @@ inline constexpr int NoClientDirectory = -507;
 inline constexpr int NoStore = -508; ///< Also: no such directory to set, or no stored file to fetch.
 inline constexpr int NoFile = -509;  ///< The file to insert, or the stored file to delete, is not there.
 } // namespace KDResult
+
+/// The code of an insert whose file is refused (platform/core/fileguard.h): NoFile for what is not a file at
+/// all, as for one that is not there, and CopyFailed for a file of the database.
+inline int KDInsertRefusal(core::FileRefusal refusal)
+{
+    return refusal == core::FileRefusal::NotAFile ? KDResult::NoFile : KDResult::CopyFailed;
+}
 
 namespace KDFlag {
 inline constexpr std::uint32_t RemoveSource = 0x2; ///< An insert moves the file into the store.
@@ -42,6 +51,9 @@ int KDSetClient(const char* directory);
 
 /// Stores the file whose path is the document's name; then the name is the bare file name and the document
 /// id is set. A file of the same name and bytes is stored once, and no stored file is ever overwritten.
+///
+/// Neither this nor KDGetDocument reads or writes a file of the database, a device or a pipe: the user is
+/// told why (platform/core/message.h) and the copy fails.
 int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags);
 
 /// Removes the stored file and clears the document id.

@@ -1,5 +1,6 @@
 #include "services/attachments/storedirectory.h"
 
+#include "platform/core/fileguard.h"
 #include "platform/core/files.h"
 #include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
@@ -12,6 +13,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -32,22 +34,63 @@ constexpr std::size_t NumberCharacters = 3;
 
 using Block = std::array<char, 65536>;
 
-std::string_view ReadBlock(std::istream& file, Block& block)
-{
-    file.read(block.data(), block.size());
-    return {block.data(), static_cast<std::size_t>(file.gcount())};
-}
+/// A file read block by block. Nothing is opened that no path may lead to (platform/core/fileguard.h), and a
+/// pipe that takes a file's place meanwhile is not waited for.
+class Reader {
+public:
+    explicit Reader(const fs::path& file)
+    {
+        if (core::RefusalFor(file) != core::FileRefusal::None)
+            return;
+        m_descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat status {};
+        if (m_descriptor >= 0 && (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(m_descriptor);
+            m_descriptor = -1;
+        }
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader()
+    {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
+
+    /// The next bytes, a whole block unless the file ends; empty at its end, nothing when it cannot be read.
+    std::optional<std::string_view> Next(Block& block)
+    {
+        std::size_t filled = 0;
+        while (m_descriptor >= 0 && filled < block.size()) {
+            const ssize_t count = read(m_descriptor, block.data() + filled, block.size() - filled);
+            if (count == 0)
+                break;
+            if (count < 0 && errno != EINTR)
+                return std::nullopt;
+            filled += std::max<ssize_t>(count, 0);
+        }
+        if (m_descriptor < 0)
+            return std::nullopt;
+        return std::string_view(block.data(), filled);
+    }
+
+private:
+    int m_descriptor = -1;
+};
 
 bool SameBytes(const fs::path& one, const fs::path& other)
 {
-    std::ifstream first(one, std::ios::binary);
-    std::ifstream second(other, std::ios::binary);
+    Reader first(one);
+    Reader second(other);
     Block firstBlock, secondBlock;
-    while (first && second) {
-        if (ReadBlock(first, firstBlock) != ReadBlock(second, secondBlock))
+    for (;;) {
+        const auto firstBytes = first.Next(firstBlock);
+        const auto secondBytes = second.Next(secondBlock);
+        if (!firstBytes || !secondBytes || *firstBytes != *secondBytes)
             return false;
+        if (firstBytes->empty())
+            return true;
     }
-    return first.eof() && second.eof();
 }
 
 std::string NumberedName(const std::string& name, int number)
@@ -80,21 +123,33 @@ bool IsBareName(const std::string& name)
 
 bool CopyFile(const fs::path& source, const fs::path& target)
 {
-    std::ifstream from(source, std::ios::binary);
+    Reader from(source);
     core::ReplacementFile to(target);
     Block block;
-    while (from && to.Stream())
-        to.Stream() << ReadBlock(from, block);
-    return from.eof() && !from.bad() && to.Commit();
+    while (to.Stream()) {
+        const auto bytes = from.Next(block);
+        if (!bytes)
+            return false;
+        if (bytes->empty())
+            return to.Commit();
+        to.Stream() << *bytes;
+    }
+    return false;
 }
 
 std::optional<fs::path> StoreDirectory::Find(const std::string& id) const
 {
     std::error_code ignored;
     if (m_path.empty() || !IsBareName(id) || id.starts_with(ArrivingPrefix) ||
-        !fs::is_regular_file(fs::symlink_status(m_path / id, ignored)))
+        !fs::is_regular_file(fs::symlink_status(m_path / id, ignored)) ||
+        RefusalOf(id) != core::FileRefusal::None)
         return std::nullopt;
     return m_path / id;
+}
+
+core::FileRefusal StoreDirectory::RefusalOf(const std::string& id) const
+{
+    return m_path.empty() || !IsBareName(id) ? core::FileRefusal::None : core::RefusalFor(m_path / id);
 }
 
 bool StoreDirectory::Holds(const fs::path& file) const
@@ -150,6 +205,9 @@ std::optional<std::string> StoreDirectory::Add(const fs::path& source) const
     const bool usable = core::CountCharacters(name) <= IdCharacters && !name.starts_with(ArrivingPrefix);
     int number = 0;
     for (std::string id = usable ? name : NumberedName(name, number++);; id = NumberedName(name, number++)) {
+        // Not even a file that is not there yet, such as the journal of a database that lies here.
+        if (RefusalOf(id) != core::FileRefusal::None)
+            continue;
         const int error = ClaimName(copy, m_path / id);
         if (error == 0) {
             core::SyncDirectory(m_path);

@@ -48,6 +48,8 @@ int KMSendGroup(const KSGroup* group);
 int KMSendUser(const KSUser* user);
 
 /// Fetches the incident's documents and source files first, so an incident that has source files needs a
-/// logon to source control. A fetch that fails ends the send with the code of the library concerned.
+/// logon to source control. A fetch that fails ends the send with the code of the library concerned. A file
+/// of the database, a device or a pipe is never attached: the user is told why, and the result is
+/// BadAttachment.
 int KMSendIncident(const KSIncident* incident);
 }

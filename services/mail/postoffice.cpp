@@ -1,5 +1,7 @@
 #include "services/mail/postoffice.h"
 
+#include "platform/core/fileguard.h"
+#include "platform/core/message.h"
 #include "platform/core/sharedlibrary.h"
 #include "platform/core/text.h"
 #include "records/account.h"
@@ -19,6 +21,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr char Caption[] = "Korvane Mail";
 
 /// Long enough to hear that there is no composer; the program's windows stand still meanwhile.
 constexpr std::chrono::seconds Patience{3};
@@ -165,5 +169,12 @@ int KMPostOffice::Deliver(mailer::Message message) const
         message.copies.clear();
     if (!(m_options & KMOption::Attachments))
         message.attachments.clear();
+    // The composer would read them in its own time, and send them too.
+    for (const fs::path& file : message.attachments) {
+        if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None) {
+            core::ShowMessage({.caption = Caption, .text = core::RefusalText(refusal, file)});
+            return KMResult::BadAttachment;
+        }
+    }
     return ResultOf(m_compose(message, Patience));
 }

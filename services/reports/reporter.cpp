@@ -1,6 +1,7 @@
 #include "services/reports/reporter.h"
 
 #include "engine/kordata.h"
+#include "platform/core/fileguard.h"
 #include "platform/core/installation.h"
 #include "platform/core/message.h"
 #include "platform/core/scopeexit.h"
@@ -73,6 +74,11 @@ int Reporter::Print(const KSReport& report, std::string_view selection, bool toW
     if (!engine.hasPrinter())
         return KRResult::NoPrinter;
     const auto file = FileOf(report);
+    // Refused before the engine sees it, with the code of a file that it could not read.
+    if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None) {
+        core::ShowMessage({reportengine::MessageCaption, core::RefusalText(refusal, file)});
+        return static_cast<int>(Error::BadReportFile);
+    }
     if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored))
         return KRResult::NoReport;
 

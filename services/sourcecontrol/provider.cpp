@@ -41,7 +41,16 @@ KVProvider::KVProvider(std::filesystem::path component) : m_component(std::move(
 int KVProvider::SetServer(const char* directory)
 {
     m_serverDirectory = core::View(directory);
-    return FindServerFile(m_serverDirectory).empty() ? KVResult::InvalidServer : KVResult::Ok;
+    return ServerFile().empty() ? KVResult::InvalidServer : KVResult::Ok;
+}
+
+std::filesystem::path KVProvider::ServerFile()
+{
+    std::string refusal;
+    const std::filesystem::path file = FindServerFile(m_serverDirectory, &refusal);
+    if (!refusal.empty())
+        m_handler.Handle(vcs::Topic::Refusal, refusal);
+    return file;
 }
 
 int KVProvider::SetClient(const char* directory)
@@ -54,7 +63,7 @@ int KVProvider::Logon(const KSLogonInfo& logon)
 {
     if (IsLoggedOn())
         return KVResult::AlreadyLoggedOn;
-    const std::filesystem::path serverFile = FindServerFile(m_serverDirectory);
+    const std::filesystem::path serverFile = ServerFile();
     if (serverFile.empty())
         return KVResult::InvalidServer;
 

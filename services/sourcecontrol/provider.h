@@ -34,6 +34,9 @@ public:
     int CheckItem(const KSSource& item);
 
 private:
+    /// The one that counts for the server directory; empty, after telling the user why, when it is refused.
+    std::filesystem::path ServerFile();
+
     /// Runs one call of the component. A failure that has no code of its own gives `failure`.
     int Call(int failure, const std::function<vcs::Status(vcs::Client&)>& call);
 

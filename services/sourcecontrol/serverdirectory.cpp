@@ -1,5 +1,6 @@
 #include "services/sourcecontrol/serverdirectory.h"
 
+#include "platform/core/fileguard.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "services/sourcecontrol/sourcecontrol.h"
@@ -17,7 +18,8 @@ fs::path ServerFileIn(const fs::path& directory)
 {
     std::error_code error;
     const fs::path file = directory / KVServerFileName;
-    return fs::exists(file, error) ? file : directory / core::ToLower(KVServerFileName);
+    // A link that leads nowhere yet may lead to a file that is refused.
+    return fs::exists(fs::symlink_status(file, error)) ? file : directory / core::ToLower(KVServerFileName);
 }
 
 /// The directory that the first include names; empty when there is none.
@@ -43,12 +45,17 @@ fs::path Canonical(const fs::path& path)
 
 } // namespace
 
-fs::path FindServerFile(const fs::path& start)
+fs::path FindServerFile(const fs::path& start, std::string* refusal)
 {
     std::set<fs::path> visited;
     fs::path directory = Canonical(start);
     while (!directory.empty() && visited.insert(directory).second) {
         const fs::path file = ServerFileIn(directory);
+        if (const core::FileRefusal refused = core::RefusalFor(file); refused != core::FileRefusal::None) {
+            if (refusal)
+                *refusal = core::RefusalText(refused, file);
+            break;
+        }
         const auto text = core::ReadFile(file);
         if (!text)
             break;

@@ -1,5 +1,6 @@
 #include "platform/reportengine/output/printing.h"
 
+#include "platform/core/fileguard.h"
 #include "platform/core/message.h"
 #include "platform/reportengine/failure.h"
 #include "platform/reportengine/layout/document.h"
@@ -58,15 +59,35 @@ void KeepFilesUnopened(QPrintDialog& dialog)
     });
 }
 
+/// Whether the name is taken, if only by a link that leads nowhere: a PDF file opened through it would be
+/// created wherever it leads.
+bool IsTaken(const QDir& folder, const QString& name)
+{
+    const std::filesystem::path path = ui::FromQt(folder.filePath(name));
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored)) ||
+           core::RefusalFor(path) != core::FileRefusal::None;
+}
+
 QString UnusedPdfFile(const QDir& folder, QString title)
 {
     title.replace(QRegularExpression(R"(^\.|[/\x00-\x1f])"), "-");
     if (title.isEmpty())
         title = "Report";
     QString name = title + ".pdf";
-    for (int number = 2; folder.exists(name); ++number)
+    for (int number = 2; IsTaken(folder, name); ++number)
         name = QString("%1 (%2).pdf").arg(title, QString::number(number));
     return folder.filePath(name);
+}
+
+/// The printer writes its file in place, so the user must not have chosen one that no path may lead to.
+void RequireOrdinaryOutputFile(const QPrinter& printer)
+{
+    if (printer.outputFileName().isEmpty())
+        return;
+    const std::filesystem::path file = ui::FromQt(printer.outputFileName());
+    if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None)
+        throw Failure(Error::Output, core::RefusalText(refusal, file));
 }
 
 void SetPaper(QPagedPaintDevice& device, const Document& document)
@@ -159,8 +180,10 @@ void PrintWithDialog(const Document& document, const QString& title, QWidget* pa
     QPrintDialog dialog(&printer, parent);
     KeepFilesUnopened(dialog);
     dialog.setMinMax(1, document.PageCount());
-    if (dialog.exec() == QDialog::Accepted)
-        Print(printer, document);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    RequireOrdinaryOutputFile(printer);
+    Print(printer, document);
 }
 
 } // namespace reportengine

@@ -16,7 +16,8 @@ bool HasDefaultPrinter();
 /// the user is told where it is.
 void PrintToDefaultPrinter(const Document& document, const QString& title);
 
-/// Lets the user choose the printer, the pages and the number of copies first.
+/// Lets the user choose the printer, the pages and the number of copies first. A file chosen to print into
+/// that no path may lead to (platform/core/fileguard.h) ends the print with the reason, and is not opened.
 void PrintWithDialog(const Document& document, const QString& title, QWidget* parent);
 
 } // namespace reportengine

@@ -1,5 +1,6 @@
 #include "platform/reportengine/source/reportfile.h"
 
+#include "platform/core/fileguard.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/reportengine/failure.h"
@@ -229,6 +230,8 @@ ReportFile ParseReport(std::string_view text, const std::string& fileName)
 
 ReportFile ReadReportFile(const std::filesystem::path& path)
 {
+    if (const core::FileRefusal refusal = core::RefusalFor(path); refusal != core::FileRefusal::None)
+        throw Failure(Error::BadReportFile, core::RefusalText(refusal, path));
     const auto text = core::ReadFile(path);
     if (!text)
         throw Failure(Error::BadReportFile, path.string() + " cannot be read");

@@ -5,6 +5,7 @@
 #include "services/attachments/korfiles.h"
 #include "tests/engine/entitytest.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/refusedpaths.h"
 
 #include <csignal>
 #include <thread>
@@ -316,6 +317,26 @@ TEST_P(DataSet, OthersThanTheAdministratorMayOnlyAddNewRecords)
 
     KELogoff();
     EXPECT_EQ(KESaveData(file.c_str(), 0), KEResult::NotLoggedOn);
+}
+
+using DataSetFiles = EntityTest;
+INSTANTIATE_TEST_SUITE_P(, DataSetFiles, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(DataSetFiles, NeitherTheDatabaseNorWhatIsNoFileIsSavedToOrLoaded)
+{
+    NewIncident("Kept");
+    const Texts before = database.Contents();
+    const RefusedPaths paths(database.File());
+    for (const RefusedPath& c : paths.All()) {
+        for (const auto operation : {&KESaveData, &KELoadData}) {
+            errors.clear();
+            EXPECT_EQ(operation(c.Path().c_str(), 0), DataSetResult::BadFile) << c.what;
+            ASSERT_EQ(errors.size(), 1u) << c.what;
+            EXPECT_TRUE(Explains(errors.front().Message, c)) << errors.front().Message;
+        }
+    }
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
+    EXPECT_EQ(database.Contents(), before);
 }
 
 } // namespace

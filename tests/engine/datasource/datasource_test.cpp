@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
 #include "tests/support/database/databasetest.h"
+#include "tests/support/refusedpaths.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,20 @@ TEST_F(NewDataSource, ARefusalLeavesNothingBehind)
     EXPECT_EQ(core::ReadFile(ini), iniBefore);
     EXPECT_EQ(core::ReadFile(directory / "taken"), "precious");
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
+}
+
+TEST_F(NewDataSource, NeverTakesTheFilesOfADatabaseInUseNorWhatIsNoFile)
+{
+    const RefusedPaths paths(directory / "guarded.db");
+    const std::string iniBefore = *core::ReadFile(ini);
+    for (const RefusedPath& c : paths.All()) {
+        EXPECT_THAT([&] { datasource::Create("Fresh", c.Path(), Admin); },
+                    testing::ThrowsMessage<datasource::Error>(
+                        testing::Truly([&](const std::string& message) { return Explains(message, c); })))
+            << c.what;
+    }
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
+    EXPECT_EQ(core::ReadFile(ini), iniBefore);
 }
 
 using ExistingDataSource = testing::TestWithParam<DatabaseKind>;

@@ -1,6 +1,7 @@
 #include "platform/core/files.h"
 #include "services/attachments/korfiles.h"
 #include "tests/engine/entitytest.h"
+#include "tests/support/refusedpaths.h"
 
 namespace {
 
@@ -246,6 +247,30 @@ TEST_P(IncidentOperations, ADocumentsNameInTheDatabaseIsNoPath)
 
     ASSERT_EQ(KEModifyIncident(&Fetched(1), nullptr, Documents), 0);
     EXPECT_TRUE(std::filesystem::is_empty(directory / "store"));
+}
+
+// Only SQLite keeps the database in a file.
+using IncidentDocuments = IncidentOperations;
+INSTANTIATE_TEST_SUITE_P(, IncidentDocuments, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(IncidentDocuments, NoneIsStoredFromTheDatabaseOrFromWhatIsNoFile)
+{
+    const auto before = database.Contents();
+    const RefusedPaths paths(database.File());
+    for (const RefusedPath& c : paths.All()) {
+        KSIncident incident;
+        incident.Subject = "Attached";
+        incident.GetDocuments().AddNew().Name = c.Path().string();
+        errors.clear();
+        const int expected =
+            c.refusal == core::FileRefusal::NotAFile ? KDResult::NoFile : KDResult::CopyFailed;
+        EXPECT_EQ(KEInsertIncident(&incident, RowAndSets), expected) << c.what;
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_TRUE(Explains(errors.front().Message, c)) << errors.front().Message;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(directory / "store"));
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
+    EXPECT_EQ(database.Contents(), before);
 }
 
 TEST_P(IncidentOperations, ADeleteBySelectionTakesTheSetsOfThoseIncidentsOnly)

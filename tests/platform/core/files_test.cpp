@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -54,6 +56,7 @@ TEST(Files, NoPathReachesTheFilesOfAGuardedDatabase)
     ASSERT_TRUE(core::WriteFile(directory / "data/korvane.db-journal", ""));
     fs::create_hard_link(database, directory / "hardlink");
     fs::create_symlink(database, directory / "symlink");
+    fs::create_symlink("data/korvane.db-wal", directory / "dangling");
     fs::create_directory_symlink(directory / "data", directory / "folder");
     ASSERT_TRUE(core::WriteFile(directory / "data/other.db", "other"));
     core::GuardDataSourceFiles(database);
@@ -68,6 +71,7 @@ TEST(Files, NoPathReachesTheFilesOfAGuardedDatabase)
         {directory / "data/korvane.db-shm", core::FileRefusal::DataSourceFile},
         {directory / "hardlink", core::FileRefusal::DataSourceFile},
         {directory / "symlink", core::FileRefusal::DataSourceFile},
+        {directory / "dangling", core::FileRefusal::DataSourceFile}, // to what is not there yet
         {directory / "folder/korvane.db", core::FileRefusal::DataSourceFile},
         {directory / "folder/../data/./korvane.db-wal", core::FileRefusal::DataSourceFile},
         {directory / "data/other.db", core::FileRefusal::None},
@@ -86,4 +90,18 @@ TEST(Files, NoPathReachesTheFilesOfAGuardedDatabase)
     EXPECT_EQ(fs::file_size(database), std::string("database").size());
     EXPECT_NE(core::RefusalText(core::FileRefusal::DataSourceFile, database).find(database.string()),
               std::string::npos);
+}
+
+TEST(Files, AGuardedDatabaseIsKnownByItsOtherNamesAfterItsFolderIsRenamed)
+{
+    const TemporaryDirectory directory;
+    fs::create_directory(directory / "before");
+    // Not through WriteFile: the folder may have the number of one that an earlier test guarded.
+    std::ofstream(directory / "before/korvane.db") << "database";
+    core::GuardDataSourceFiles(directory / "before/korvane.db");
+    fs::rename(directory / "before", directory / "after");
+    core::GuardDataSourceFiles(directory / "after/korvane.db");
+
+    fs::create_hard_link(directory / "after/korvane.db", directory / "hardlink");
+    EXPECT_EQ(core::RefusalFor(directory / "hardlink"), core::FileRefusal::DataSourceFile);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "tests/support/mailrecorder.h"
+#include "tests/support/refusedpaths.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +60,12 @@ TEST_F(Mailer, RefusesWhatCannotBeSent)
 
     ASSERT_EQ(Compose({.body = std::string(43'000, ' ')}), Status::Ok);
     EXPECT_EQ(recorder.Take().body.size(), 43'000u);
+
+    const RefusedPaths paths(files / "korvane.db");
+    for (const RefusedPath& c : paths.All())
+        EXPECT_EQ(Compose({.attachments = {c.Path()}}), Status::BadAttachment) << c.what;
+    EXPECT_FALSE(recorder.HasMail());
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }
 
 TEST_F(Mailer, ReportsAComposerThatFailsOrIsMissing)

@@ -4,6 +4,7 @@
 #include "platform/reportengine/output/pageview.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/environmentvariable.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/reports/pdfprinter.h"
 #include "tests/support/reports/sampledata.h"
 #include "tests/support/windows/filebrowsing.h"
@@ -15,6 +16,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <gmock/gmock.h>
 
@@ -200,4 +203,39 @@ TEST_F(Pages, ThePrintDialogTellsFileTypesWithoutOpeningTheFilesListed)
     });
     preview->findChild<QAction*>("print")->trigger();
     EXPECT_THAT(folder.Touched(), IsEmpty());
+}
+
+TEST_F(Pages, NoReportIsReadFromOrPrintedIntoAFileOfTheDatabaseOrWhatIsNoFile)
+{
+    const RefusedPaths paths(Scratch() / "data/korvane.db");
+    for (const RefusedPath& c : paths.All()) {
+        const JobPointer refused(REOpenJob(c.Path().c_str(), database.Connection().NativeHandle()),
+                                 RECloseJob);
+        EXPECT_EQ(REGetError(refused.get()), Error::BadReportFile) << c.what;
+        EXPECT_EQ(REGetErrorText(refused.get()), core::RefusalText(c.refusal, c.Path()));
+    }
+
+    // A name in the folder of PDF files that is taken by a link, which may lead to what is not there yet.
+    const auto job = Format("userlist.report");
+    for (std::size_t index = 0; index < paths.All().size(); ++index) {
+        const std::string title = "Link " + std::to_string(index);
+        std::filesystem::create_symlink(paths.All()[index].Path(), printer.Folder() / (title + ".pdf"));
+        Print(job, title.c_str());
+        EXPECT_THAT(ReadPdf(printer.Folder() / (title + " (2).pdf")), ElementsAre(HasSubstr("admin")))
+            << paths.All()[index].what;
+    }
+
+    // In the print dialog the user may name any file; the dialog would only ask before overwriting one.
+    const auto preview = Preview(job);
+    for (const RefusedPath& c : paths.All()) {
+        ExpectDialog("Print", [&](QDialog& dialog) {
+            qobject_cast<QPrintDialog*>(&dialog)->printer()->setOutputFileName(
+                QString::fromStdString(c.Path()));
+            dialog.done(QDialog::Accepted);
+        });
+        ExpectMessage(core::RefusalText(c.refusal, c.Path()));
+        preview->findChild<QAction*>("print")->trigger();
+        VerifyExpectations();
+    }
+    EXPECT_THAT(paths.Changes(), IsEmpty());
 }

@@ -1,4 +1,5 @@
 #include "tests/platform/vcs/vcstest.h"
+#include "tests/support/refusedpaths.h"
 
 #include <latch>
 #include <thread>
@@ -54,6 +55,24 @@ TEST_F(Vcs, CheckInKeepsTheModeAndTheWorkTreeInStep)
     EXPECT_EQ(server.Git({"show", "HEAD:src/main.c"}), bytes);
     EXPECT_THAT(server.Git({"ls-tree", "HEAD", "src/main.c"}), HasSubstr("100755"));
     EXPECT_EQ(server.Git({"status", "--porcelain"}), " M README");
+}
+
+TEST_F(Vcs, CheckInNeverLooksIntoTheDatabaseThroughTheWorkTree)
+{
+    const TemporaryDirectory directory;
+    const RefusedPaths paths(directory / "korvane.db");
+    const fs::path place = server.Repository() / "src/main.c";
+    const std::string log = server.Git({"log", "--format=%H"});
+    Edit("mine");
+    for (const RefusedPath& c : paths.All()) {
+        fs::remove(place);
+        fs::create_symlink(c.Path(), place);
+        refusal.clear();
+        EXPECT_EQ(alice->CheckIn(Main, "", {}), Status::Failed) << c.what;
+        EXPECT_EQ(refusal, core::RefusalText(c.refusal, place));
+    }
+    EXPECT_EQ(server.Git({"log", "--format=%H"}), log);
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }
 
 TEST_F(Vcs, CheckInAsksBeforeReplacingAPushedVersion)

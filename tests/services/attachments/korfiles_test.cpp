@@ -1,7 +1,9 @@
 #include "services/attachments/korfiles.h"
 
 #include "platform/core/files.h"
+#include "platform/core/message.h"
 #include "records/attacheddocument.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/temporarydirectory.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +23,19 @@ protected:
         fs::create_directory(client);
         EXPECT_EQ(KDSetServer((store.string() + "/").c_str()), KDResult::Ok);
         EXPECT_EQ(KDSetClient(client.c_str()), KDResult::Ok);
+        core::SetPresenter([this](const core::Message& message) {
+            messages.push_back(message.text);
+            return core::Answer::Ok;
+        });
+    }
+
+    ~Attachments() override { core::SetPresenter({}); }
+
+    /// Whether the one message since the last call gives the reason why `path` was refused.
+    bool Refused(const RefusedPath& path)
+    {
+        const std::vector<std::string> told = std::exchange(messages, {});
+        return told.size() == 1 && Explains(told.front(), path);
     }
 
     fs::path File(const fs::path& name, std::string_view bytes) const
@@ -57,6 +72,7 @@ protected:
     const fs::path store = top / "store";
     const fs::path client = top / "client";
     KSAttachedDocumentList documents;
+    std::vector<std::string> messages;
 };
 
 TEST_F(Attachments, FilesAreTheSameOnlyWhenTheirBytesAre)
@@ -220,6 +236,54 @@ TEST_F(Attachments, FailuresHaveTheirCodesAndChangeNothing)
 
     EXPECT_EQ(KDSetServer(nullptr), KDResult::NoStore);
     EXPECT_EQ(KDInsertDocument(&document, 0), KDResult::NoStore);
+}
+
+TEST_F(Attachments, NoFileOfTheDatabaseNorWhatIsNoFileIsStoredOrReplacedByACopy)
+{
+    const RefusedPaths paths(top / "data/korvane.db");
+    for (const RefusedPath& c : paths.All()) {
+        KSAttachedDocument& refused = Document(c.Path());
+        const int expected =
+            c.refusal == core::FileRefusal::NotAFile ? KDResult::NoFile : KDResult::CopyFailed;
+        EXPECT_EQ(KDInsertDocument(&refused, KDFlag::RemoveSource), expected) << c.what;
+        EXPECT_TRUE(Refused(c)) << c.what;
+        EXPECT_EQ(refused.Name, c.Path().string());
+        EXPECT_EQ(refused.DocumentID, "");
+
+        KSAttachedDocument& stored = Insert(File("elsewhere/" + c.name, "stored bytes"));
+        ASSERT_EQ(KDSetClient(c.folder.c_str()), KDResult::Ok) << c.what;
+        EXPECT_EQ(KDGetDocument(&stored), KDResult::CopyFailed) << c.what;
+        EXPECT_TRUE(Refused(c)) << c.what;
+        EXPECT_EQ(stored.LocalPath, "");
+    }
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
+}
+
+TEST_F(Attachments, AStoreBesideADatabaseNeitherHandsOutNorComparesNorNamesNorRemovesItsFiles)
+{
+    const RefusedPaths paths(top / "data/korvane.db");
+    for (const RefusedPath& c : paths.All()) {
+        if (c.folder == "/dev")
+            continue; // No store can be there.
+        ASSERT_EQ(KDSetServer(c.folder.c_str()), KDResult::Ok) << c.what;
+        KSAttachedDocument& fetched = Document("copy.txt", c.name);
+        EXPECT_EQ(KDGetDocument(&fetched), KDResult::CopyFailed) << c.what;
+        EXPECT_TRUE(Refused(c)) << c.what;
+        EXPECT_EQ(fetched.LocalPath, "");
+
+        // The same bytes under the same name would make a document of the database.
+        KSAttachedDocument& inserted = Insert(File("elsewhere/" + c.name, "the database"));
+        EXPECT_NE(inserted.DocumentID, c.name) << c.what;
+        EXPECT_EQ(KDDeleteDocument(&inserted), KDResult::Ok);
+
+        EXPECT_EQ(KDDeleteDocument(&Document("copy.txt", c.name)), KDResult::NoFile) << c.what;
+        KSAttachedDocumentList stored;
+        EXPECT_EQ(KDQueryDocuments(&stored), KDResult::Ok);
+        EXPECT_EQ(stored.GetCount(), 0u) << c.what;
+        EXPECT_EQ(KDPurgeDocuments(&stored), KDResult::Ok);
+        EXPECT_THAT(messages, testing::IsEmpty());
+    }
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/logon/korlogin.h"
 
+#include "engine/datasource/datasource.h"
 #include "engine/kordata.h"
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
@@ -7,12 +8,16 @@
 #include "records/logoninfo.h"
 #include "services/logon/logonprofile.h"
 #include "tests/support/database/testdatabase.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/windows/windowtest.h"
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -140,6 +145,43 @@ TEST_F(Logon, NewMakesADataSourceThatCanBeLoggedOnTo)
     EXPECT_EQ(KSLogon(&block), KEResult::Ok);
     EXPECT_EQ(block.UserId(), "root");
     EXPECT_TRUE(exists(ui::Profile::DataFolder() / "Fresh.db"));
+}
+
+TEST_F(Logon, NewTakesNoFileOfTheDatabaseInUseNorWhatIsNoFile)
+{
+    KSLogonBlock inUse(database.Name(), TestDatabase::Administrator, TestDatabase::Password);
+    ASSERT_EQ(KELogon(&inUse), KEResult::Ok);
+    const RefusedPaths paths(database.File());
+    ExpectDialog("logonDialog", [](QDialog& dialog) {
+        Click(dialog, "new");
+        Click(dialog, "cancel");
+    });
+    ExpectDialog("newDataSourceDialog", [&](QDialog& dialog) {
+        Type(dialog, "name", "Refused");
+        Type(dialog, "administrator", "root");
+        Type(dialog, "password", "sesame");
+        Type(dialog, "confirmation", "sesame");
+        for (const RefusedPath& c : paths.All()) {
+            Type(dialog, "file", c.Path().string());
+            if (&c == &paths.All().front()) {
+                ExpectDialog(ui::FromQt(QApplication::applicationDisplayName()), [&](QDialog& box) {
+                    EXPECT_EQ(ui::FromQt(static_cast<QMessageBox&>(box).text()),
+                              core::RefusalText(c.refusal, c.Path()));
+                    Screenshot(box, "refuseddatabasefile");
+                    static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+                });
+            } else {
+                ExpectMessage(core::RefusalText(c.refusal, c.Path()));
+            }
+            Click(dialog, "ok");
+            VerifyExpectations();
+        }
+        Click(dialog, "cancel");
+    });
+    KSLogonBlock block;
+    KSLogon(&block);
+    EXPECT_THAT(datasource::List(), testing::Not(testing::Contains("Refused")));
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }
 
 class ServerLogon : public Logon {

@@ -1,6 +1,7 @@
 #include "services/mail/mail.h"
 
 #include "platform/core/files.h"
+#include "platform/core/message.h"
 #include "platform/core/scopeexit.h"
 #include "records/records.h"
 #include "records/util/datetime.h"
@@ -8,6 +9,7 @@
 #include "services/mail/postoffice.h"
 #include "services/sourcecontrol/sourcecontrol.h"
 #include "tests/support/mailrecorder.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/sourceserver.h"
 
 #include <gmock/gmock.h>
@@ -29,9 +31,17 @@ protected:
         incident.Subject = "--attach $(x)";
         incident.AddContact(pat);
         incident.AddContact(withoutAddress);
+        core::SetPresenter([this](const core::Message& message) {
+            messages.push_back(message.text);
+            return core::Answer::Ok;
+        });
     }
 
-    ~Mail() override { KMLogoff(); }
+    ~Mail() override
+    {
+        KMLogoff();
+        core::SetPresenter({});
+    }
 
     static void Logon(std::uint32_t options)
     {
@@ -62,6 +72,7 @@ protected:
     TemporaryDirectory store, client;
     KSContact pat, withoutAddress;
     KSIncident incident;
+    std::vector<std::string> messages;
 };
 
 TEST_F(Mail, AnIncidentReachesTheComposerWithItsCopyAndDocument)
@@ -193,6 +204,23 @@ TEST_F(Mail, FailuresOpenNoComposer)
     EXPECT_EQ(KMPostOffice("libmissing.so").Logon(logon), KMResult::NotAvailable);
     const EnvironmentVariable withoutProgram("PATH", store.Path());
     EXPECT_EQ(KMLogon(&logon), KMResult::NoComposer);
+}
+
+TEST_F(Mail, NoFileOfTheDatabaseNorWhatIsNoFileIsAttached)
+{
+    const TemporaryDirectory directory;
+    const RefusedPaths paths(directory / "korvane.db");
+    for (const RefusedPath& c : paths.All()) {
+        KSIncident refused;
+        refused.Subject = "Attached before it was stored";
+        refused.GetDocuments().AddNew().Name = c.Path().string();
+        messages.clear();
+        EXPECT_EQ(KMSendIncident(&refused), KMResult::BadAttachment) << c.what;
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(Explains(messages.front(), c)) << messages.front();
+    }
+    EXPECT_FALSE(recorder.HasMail());
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }
 
 } // namespace

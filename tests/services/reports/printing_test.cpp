@@ -1,6 +1,8 @@
 #include "platform/core/files.h"
 #include "records/util/datetime.h"
+#include "services/reports/engineinterface.h"
 #include "tests/services/reports/reporttest.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/reports/sampledata.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +45,10 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, Printing, BothDatabases(), DatabaseName);
+
+// Only SQLite keeps the database in a file.
+using ReportFiles = Printing;
+INSTANTIATE_TEST_SUITE_P(, ReportFiles, Values(DatabaseKind::SQLite), DatabaseName);
 
 } // namespace
 
@@ -206,6 +212,22 @@ TEST_P(Printing, FindsFilesOnlyInTheReportDirectoryAndTellsOfTheirMistakes)
 
     report.FileName = "own.report";
     EXPECT_THAT(Printed(&report, "IncidentID > 1"), AllOf(HasSubstr("Slow start"), HasSubstr("1 record")));
+}
+
+TEST_P(ReportFiles, AreNeitherTheDatabasesFilesNorWhatIsNoFile)
+{
+    const RefusedPaths paths(database.File());
+    KSReport report;
+    for (const RefusedPath& c : paths.All()) {
+        ASSERT_EQ(KRSetDirectory(c.folder.c_str()), KRResult::Ok);
+        report.FileName = c.name;
+        ExpectMessage(core::RefusalText(c.refusal, c.Path()));
+        EXPECT_EQ(KRPrintReport(&report, nullptr, 0), static_cast<int>(reportengine::Error::BadReportFile))
+            << c.what;
+        VerifyExpectations();
+    }
+    EXPECT_TRUE(printer.IsEmpty());
+    EXPECT_THAT(paths.Changes(), IsEmpty());
 }
 
 TEST_P(Printing, APreviewFillsItsParent)

@@ -1,9 +1,12 @@
 #include "platform/core/files.h"
+#include "platform/core/message.h"
+#include "platform/core/scopeexit.h"
 #include "services/sourcecontrol/provider.h"
 #include "services/sourcecontrol/serverdirectory.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/sourceserver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +69,39 @@ TEST(SourceControlLogon, EachRefusalHasItsCode)
     KVProvider withoutComponent("libmissing.so");
     ASSERT_EQ(withoutComponent.SetServer(server.Directory().c_str()), KVResult::Ok);
     EXPECT_EQ(withoutComponent.Logon(bob), KVResult::LoadFailed);
+}
+
+TEST(SourceControlServer, NeitherItsFileNorItsUsersFileIsAFileOfTheDatabaseOrNoFile)
+{
+    const TemporaryDirectory root, servers;
+    const RefusedPaths paths(root / "korvane.db");
+    std::vector<std::string> messages;
+    core::SetPresenter([&](const core::Message& message) {
+        messages.push_back(message.text);
+        return core::Answer::Ok;
+    });
+    const core::ScopeExit removePresenter([] { core::SetPresenter({}); });
+
+    const SourceServer server;
+    const fs::path ini = server.Directory() / "SRCSAFE.INI";
+    const KSLogonBlock bob("", "bob");
+    for (const RefusedPath& c : paths.All()) {
+        const fs::path directory = servers / c.what;
+        fs::create_directory(directory);
+        fs::create_symlink(c.Path(), directory / "SRCSAFE.INI");
+        EXPECT_EQ(KVSetServer(directory.c_str()), KVResult::InvalidServer) << c.what;
+        EXPECT_THAT(messages, testing::ElementsAre(core::RefusalText(c.refusal, directory / "SRCSAFE.INI")));
+        messages.clear();
+    }
+    for (const RefusedPath& c : paths.All()) {
+        ASSERT_TRUE(core::WriteFile(ini, "Repository = repository\nUsers_Txt = " + c.Path().string() + "\n"));
+        ASSERT_EQ(KVSetServer(server.Directory().c_str()), KVResult::Ok);
+        EXPECT_EQ(KVLogon(&bob), KVResult::InitFailed) << c.what;
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(Explains(messages.front(), c)) << messages.front();
+        messages.clear();
+    }
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }
 
 } // namespace

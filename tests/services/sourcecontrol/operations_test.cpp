@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "records/incident.h"
 #include "records/user.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/sourceserver.h"
 
 #include <gmock/gmock.h>
@@ -267,6 +268,57 @@ TEST_F(SourceControl, BadItemsHaveTheirCodes)
     EXPECT_EQ(KVGetFile(Item("$/src").get(), 0), KVResult::GetFailed);
     int changed = 0;
     EXPECT_EQ(KVFileChanged(Item("$/README").get(), &changed), KVResult::InvalidItem);
+}
+
+TEST_F(SourceControl, NoFileOfTheDatabaseNorWhatIsNoFileIsGotCheckedOutComparedAddedOrCheckedIn)
+{
+    const TemporaryDirectory directory;
+    const RefusedPaths paths(directory / "korvane.db");
+    std::map<std::string, std::string> items;
+    for (const RefusedPath& c : paths.All())
+        items[c.name] = "stored";
+    server.Commit(items);
+    const std::string log = server.Git({"log", "--format=%H"});
+    const auto explained = [&](const RefusedPath& c) {
+        return testing::Truly([&](const std::string& message) { return Explains(message, c); });
+    };
+
+    for (const RefusedPath& c : paths.All()) {
+        messages.clear();
+        KVSetClient(c.folder.c_str());
+        Become("alice");
+        const auto file = Item("$/" + c.name);
+        EXPECT_EQ(KVGetFile(file.get(), 0), KVResult::GetFailed) << c.what;
+        EXPECT_EQ(KVGetFile(file.get(), KVFlag::CheckOut), KVResult::GetFailed) << c.what;
+        ASSERT_EQ(KVGetDetail(file.get()), KVResult::Ok);
+        EXPECT_FALSE(file->IsCheckedOut()) << c.what;
+
+        file->LocalPath = c.Path();
+        int changed = 0;
+        EXPECT_EQ(KVFileChanged(file.get(), &changed), KVResult::InfoFailed) << c.what;
+        const auto folder = Item("$/src");
+        folder->LocalPath = c.Path();
+        EXPECT_EQ(KVAddFile(folder.get()), KVResult::UpdateFailed) << c.what;
+        EXPECT_THAT(messages, testing::AllOf(testing::SizeIs(4), testing::Each(explained(c))));
+    }
+
+    // A claim names the copy to check in, and anybody on the team can write one.
+    KVSetClient(nullptr);
+    Become("alice");
+    const auto readme = Item("$/README");
+    ASSERT_EQ(KVGetFile(readme.get(), KVFlag::CheckOut), KVResult::Ok);
+    const fs::path claim = *fs::directory_iterator(server.Directory() / "checkouts");
+    const std::string text = core::ReadFile(claim).value();
+    for (const RefusedPath& c : paths.All()) {
+        messages.clear();
+        std::string forged = text;
+        ASSERT_TRUE(core::WriteFile(claim, forged.replace(forged.find(readme->LocalPath),
+                                                          readme->LocalPath.size(), c.Path().string())));
+        EXPECT_EQ(KVPutFile(readme.get(), KVFlag::CheckIn), KVResult::UpdateFailed) << c.what;
+        EXPECT_THAT(messages, testing::ElementsAre(explained(c)));
+    }
+    EXPECT_EQ(server.Git({"log", "--format=%H"}), log);
+    EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }
 
 } // namespace
