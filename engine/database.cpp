@@ -78,8 +78,9 @@ void KEDatabase::GuardFiles()
     if (m_dialect.filesQuery.empty())
         return;
     m_connection->Query(m_dialect.filesQuery, {}, [](const odbc::Row& row) {
+        constexpr std::size_t NameColumn = 1;
         constexpr std::size_t PathColumn = 2;
-        if (!row[PathColumn].text.empty())
+        if (row[NameColumn].text == "main")
             core::GuardDataSourceFiles(row[PathColumn].text);
     });
     m_connection->Rollback();

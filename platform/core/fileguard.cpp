@@ -97,19 +97,13 @@ void GuardDataSourceFiles(const fs::path& database)
 
     Guard& guard = TheGuard();
     const std::scoped_lock lock(guard.mutex);
+    // A database that the process no longer works on is the user's to do with as they like, and its folder's
+    // number may be taken by another by now.
+    guard.files.clear();
     for (const char* suffix : CompanionSuffixes) {
         fs::path name = resolved.filename();
         name += suffix;
-        GuardedFile file{resolved.parent_path() / name, *folder, name};
-        const auto known = std::ranges::find_if(guard.files, [&](const GuardedFile& guarded) {
-            return guarded.folder == file.folder && guarded.name == file.name;
-        });
-        // The folder may have been renamed since, or its number be that of a folder that is gone: the
-        // path is the one by which the file's other names are found.
-        if (known == guard.files.end())
-            guard.files.push_back(std::move(file));
-        else
-            known->path = std::move(file.path);
+        guard.files.push_back({resolved.parent_path() / name, *folder, name});
     }
 }
 

@@ -17,8 +17,8 @@ enum class FileRefusal {
     NotAFile,       ///< A device, a pipe, a socket or a directory.
 };
 
-/// Adds `database`, and the journals that the driver keeps beside it, to what no path may name. The engine
-/// calls it at logon; what it adds stays guarded for the life of the process.
+/// Makes `database`, and the journals that the driver keeps beside it, what no path may name, in place of
+/// the database named before. The engine calls it at every logon to an SQLite data source.
 void GuardDataSourceFiles(const std::filesystem::path& database);
 
 /// Why `path` may be neither read nor created nor replaced, or None. A path that does not exist yet is

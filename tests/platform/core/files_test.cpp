@@ -96,12 +96,16 @@ TEST(Files, AGuardedDatabaseIsKnownByItsOtherNamesAfterItsFolderIsRenamed)
 {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "before");
-    // Not through WriteFile: the folder may have the number of one that an earlier test guarded.
-    std::ofstream(directory / "before/korvane.db") << "database";
+    ASSERT_TRUE(core::WriteFile(directory / "before/korvane.db", "database"));
     core::GuardDataSourceFiles(directory / "before/korvane.db");
     fs::rename(directory / "before", directory / "after");
     core::GuardDataSourceFiles(directory / "after/korvane.db");
 
     fs::create_hard_link(directory / "after/korvane.db", directory / "hardlink");
     EXPECT_EQ(core::RefusalFor(directory / "hardlink"), core::FileRefusal::DataSourceFile);
+
+    // Once the process works on another database, the one before is the user's again.
+    core::GuardDataSourceFiles(directory / "other.db");
+    EXPECT_EQ(core::RefusalFor(directory / "hardlink"), core::FileRefusal::None);
+    EXPECT_EQ(core::RefusalFor(directory / "other.db-wal"), core::FileRefusal::DataSourceFile);
 }
