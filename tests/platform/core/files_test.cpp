@@ -96,7 +96,8 @@ TEST(Files, AGuardedDatabaseIsKnownByItsOtherNamesAfterItsFolderIsRenamed)
 {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "before");
-    ASSERT_TRUE(core::WriteFile(directory / "before/korvane.db", "database"));
+    // Not through WriteFile: the folder may have the number of the one that an earlier test guarded.
+    std::ofstream(directory / "before/korvane.db") << "database";
     core::GuardDataSourceFiles(directory / "before/korvane.db");
     fs::rename(directory / "before", directory / "after");
     core::GuardDataSourceFiles(directory / "after/korvane.db");
