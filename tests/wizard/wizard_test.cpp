@@ -345,11 +345,13 @@ TEST_P(Wizard, ARepositorysFoldersTagsAndUsersAreMirrored)
     EXPECT_NE(LogonResult("bob", ""), KEResult::Ok);
 }
 
-TEST_P(Wizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
+// Only SQLite keeps its database in files.
+using SqliteWizard = Wizard;
+INSTANTIATE_TEST_SUITE_P(, SqliteWizard, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(SqliteWizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
 {
     namespace fs = std::filesystem;
-    if (GetParam() != DatabaseKind::SQLite)
-        GTEST_SKIP() << "Only SQLite keeps a database in files";
     ASSERT_EQ(LogonResult(TestDatabase::Administrator, TestDatabase::Password), KEResult::Ok);
 
     // A server directory names its SRCSAFE.INI.
