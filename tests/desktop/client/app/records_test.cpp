@@ -129,21 +129,21 @@ TEST_F(ClientRecords, EachKindOfRecordOpensFromItsFileByCommandLineRecentListAnd
 TEST_F(ClientRecords, NoRecordIsReadFromOrSavedOverAFileOfTheDatabase)
 {
     KSIncident& incident = AnIncident();
-    const RefusedChoices refused(database, Scratch() / "refused", ".kri");
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".kri"});
     const std::size_t windows = Captions().size();
     // So the command line, the recent files and a drop open a file.
-    for (const RefusedChoice& path : refused.All()) {
-        ExpectMessage(RefusedChoices::Refusal(path.path));
-        EXPECT_EQ(App().Documents().Open(path.path), nullptr) << path.what;
+    for (const RefusedPath& path : refused.All()) {
+        ExpectMessage(path.Reason());
+        EXPECT_EQ(App().Documents().Open(path.Path()), nullptr) << path.what;
     }
-    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToOpen)) {
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToOpen)) {
         ExpectRefusedChoice(*this, path, FileChoice::ToOpen);
         Trigger(Cmd::Open);
         VerifyExpectations();
     }
     EXPECT_EQ(Captions().size(), windows);
     App().OpenRecordDocument(incident);
-    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToSave)) {
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToSave)) {
         ExpectRefusedChoice(*this, path, FileChoice::ToSave);
         Trigger(Cmd::SaveAs);
         VerifyExpectations();

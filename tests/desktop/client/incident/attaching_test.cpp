@@ -3,8 +3,8 @@
 
 #include "desktop/framework/nodes/transfer.h"
 #include "platform/core/files.h"
-#include "tests/support/framework/refusedchoices.h"
 #include "tests/support/framework/viewerrecorder.h"
+#include "tests/support/refusedpaths.h"
 
 #include <QDialog>
 #include <QMimeData>
@@ -250,19 +250,19 @@ TEST_F(IncidentAttaching, NoFileOfTheDatabaseNorAnythingButAFileIsAttached)
 {
     KSIncident& incident = OpenStored("Crash");
     const std::filesystem::path folder = Scratch() / "refused";
-    const RefusedChoices refused(database, folder, ".txt");
+    const RefusedPaths refused(database.File(), {.links = folder, .extension = ".txt"});
     ExpectDialog("documentAttachments", [&](QDialog& dialog) {
-        for (const RefusedChoice& path : refused.All()) {
+        for (const RefusedPath& path : refused.All()) {
             if (path.isFolder)
                 continue; // The browser goes into it.
-            ExpectMessage(RefusedChoices::Refusal(path.path));
-            Enter(dialog, path.path.native());
+            ExpectMessage(path.Reason());
+            Enter(dialog, path.Path().native());
             VerifyExpectations();
         }
         for (const std::filesystem::path& listed : {folder, database.File().parent_path()}) {
             Enter(dialog, listed.native());
             for (const std::string& name : ItemsOf(dialog, "files"))
-                ExpectMessage(RefusedChoices::Refusal(listed / name));
+                ExpectMessage(RefusalReason(listed / name));
             Click(dialog, "addAll");
             VerifyExpectations();
         }
