@@ -392,6 +392,40 @@ TEST_P(Wizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
     EXPECT_EQ(refused.Changes(), "");
 }
 
+TEST_P(Wizard, ARefusedFileThatOnlySourceControlFindsIsToldInOneBox)
+{
+    namespace fs = std::filesystem;
+    if (GetParam() != DatabaseKind::SQLite)
+        GTEST_SKIP() << "Only SQLite keeps a database in files";
+    ASSERT_EQ(LogonResult(TestDatabase::Administrator, TestDatabase::Password), KEResult::Ok);
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .held = KVServerFileName});
+
+    Start("sourceControl");
+    Next();
+    Next();
+    for (const fs::path& holder : refused.Holders()) {
+        const fs::path including = Scratch() / "including" / holder.filename();
+        fs::create_directories(including);
+        ASSERT_TRUE(core::WriteFile(including / KVServerFileName, "#include " + holder.native() + "\n"));
+        Type(*sheet, "directory", including.native());
+        ExpectMessage(RefusalReason(holder / KVServerFileName));
+        Click(*sheet, "finish");
+        VerifyExpectations();
+    }
+
+    const SourceServer server;
+    Type(*sheet, "directory", server.Directory().native());
+    Type(*sheet, "sourceUser", "alice");
+    Type(*sheet, "sourcePassword", SourceServer::AlicePassword);
+    for (const RefusedPath& path : refused.All()) {
+        server.NameUsersFile(path.Path());
+        ExpectMessage(path.Reason());
+        Click(*sheet, "finish");
+        VerifyExpectations();
+    }
+    EXPECT_EQ(refused.Changes(), "");
+}
+
 using WizardPages = WindowTest;
 
 TEST_F(WizardPages, RefuseWhatCannotBeBuilt)
