@@ -118,3 +118,8 @@ bool DisplayErrorMessage(int result)
         ui::ShowMessage(ui::ToQt(text), result < 0 ? ui::Severity::Error : ui::Severity::Warning);
     return result == KEResult::Ok;
 }
+
+bool DisplayErrorMessage(int result, const core::RefusalsTold& told)
+{
+    return told.Any() ? result == KEResult::Ok : DisplayErrorMessage(result);
+}

@@ -1,6 +1,8 @@
 // What the user sees when a library call fails: the message for each result code.
 #pragma once
 
+#include "platform/core/fileguard.h"
+
 #include <string>
 
 /// Results of the desktop programs' own.
@@ -22,3 +24,7 @@ std::string ErrorMessageText(int result);
 
 /// Shows the result's message, if it has one. True only for success.
 bool DisplayErrorMessage(int result);
+
+/// The same for a call that `told` watched, but without a box for a failure after which the library has
+/// told the user why it refused a file.
+bool DisplayErrorMessage(int result, const core::RefusalsTold& told);

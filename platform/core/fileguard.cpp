@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
+thread_local std::uint64_t refusalsTold = 0;
+
 /// The driver keeps these beside the database, under its name and a suffix.
 constexpr const char* CompanionSuffixes[] = {"", "-journal", "-wal", "-shm"};
 
@@ -127,6 +129,19 @@ std::string RefusalText(FileRefusal refusal, const fs::path& path)
         break;
     }
     return {};
+}
+
+void TellRefusal(const Message& message)
+{
+    ++refusalsTold;
+    ShowMessage(message);
+}
+
+RefusalsTold::RefusalsTold() : m_before(refusalsTold) {}
+
+bool RefusalsTold::Any() const
+{
+    return refusalsTold != m_before;
 }
 
 } // namespace core

@@ -6,6 +6,9 @@
 // to learn its type, would leave the driver unprotected. Only the driver may open these files.
 #pragma once
 
+#include "platform/core/message.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -28,5 +31,19 @@ FileRefusal RefusalFor(const std::filesystem::path& path);
 /// A sentence for the user, such as "The file /home/ann/korvane.db belongs to the database and can be
 /// opened by Korvane's database driver only."
 std::string RefusalText(FileRefusal refusal, const std::filesystem::path& path);
+
+/// Shows a message whose text is a RefusalText, as ShowMessage does, and lets RefusalsTold know.
+void TellRefusal(const Message& message);
+
+/// Sees whether a refused path was explained to the user on this thread while it lives. A caller that shows
+/// a box of its own for a failed call leaves it out then: the user knows already why, and better.
+class RefusalsTold {
+public:
+    RefusalsTold();
+    bool Any() const;
+
+private:
+    std::uint64_t m_before;
+};
 
 } // namespace core

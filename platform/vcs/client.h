@@ -24,8 +24,15 @@ enum class Status {
     BadPath
 };
 
-/// What a message is about. Every topic but Refusal is a question.
-enum class Topic { Refusal, ReplaceLocalChanges, DiscardLocalChanges, ReplaceNewerVersion, OtherComputer };
+/// What a message is about. Every topic but Refusal and RefusedFile is a question.
+enum class Topic {
+    Refusal,
+    ReplaceLocalChanges,
+    DiscardLocalChanges,
+    ReplaceNewerVersion,
+    OtherComputer,
+    RefusedFile, ///< A refusal that says why a path may not be opened.
+};
 enum class Reply { Yes, No, Cancel };
 using ErrorHandler = std::function<Reply(Topic, const std::string& text)>;
 

@@ -10,6 +10,7 @@ namespace vcs {
 struct Failure {
     std::string reason;
     Status status = Status::Failed;
+    Topic topic = Topic::Refusal;
 };
 
 } // namespace vcs

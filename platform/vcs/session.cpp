@@ -28,7 +28,7 @@ Status Guard(const ErrorHandler& handler, const std::function<void()>& operation
         failure.reason = error.what();
     }
     if (handler && !failure.reason.empty())
-        handler(Topic::Refusal, failure.reason);
+        handler(failure.topic, failure.reason);
     return failure.status;
 }
 

@@ -91,7 +91,7 @@ std::string ReadWholeFile(const fs::path& path)
 void RequireOrdinaryFile(const fs::path& path, Status status)
 {
     if (const core::FileRefusal refusal = core::RefusalFor(path); refusal != core::FileRefusal::None)
-        throw Failure{core::RefusalText(refusal, path), status};
+        throw Failure{core::RefusalText(refusal, path), status, Topic::RefusedFile};
 }
 
 void SetWritable(const fs::path& path, bool writable)

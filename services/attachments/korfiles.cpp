@@ -60,7 +60,7 @@ StoreDirectory Store()
 /// Tells the user why the file may not be copied, and returns `result`.
 int Refuse(core::FileRefusal refusal, const fs::path& file, int result)
 {
-    core::ShowMessage({.caption = Caption, .text = core::RefusalText(refusal, file)});
+    core::TellRefusal({.caption = Caption, .text = core::RefusalText(refusal, file)});
     return result;
 }
 

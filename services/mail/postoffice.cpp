@@ -172,7 +172,7 @@ int KMPostOffice::Deliver(mailer::Message message) const
     // The composer would read them in its own time, and send them too.
     for (const fs::path& file : message.attachments) {
         if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None) {
-            core::ShowMessage({.caption = Caption, .text = core::RefusalText(refusal, file)});
+            core::TellRefusal({.caption = Caption, .text = core::RefusalText(refusal, file)});
             return KMResult::BadAttachment;
         }
     }

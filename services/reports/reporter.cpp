@@ -76,7 +76,7 @@ int Reporter::Print(const KSReport& report, std::string_view selection, bool toW
     const auto file = FileOf(report);
     // Refused before the engine sees it, with the code of a file that it could not read.
     if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None) {
-        core::ShowMessage({reportengine::MessageCaption, core::RefusalText(refusal, file)});
+        core::TellRefusal({reportengine::MessageCaption, core::RefusalText(refusal, file)});
         return static_cast<int>(Error::BadReportFile);
     }
     if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored))

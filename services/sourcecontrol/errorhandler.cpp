@@ -1,6 +1,6 @@
 #include "services/sourcecontrol/errorhandler.h"
 
-#include "platform/core/message.h"
+#include "platform/core/fileguard.h"
 
 namespace {
 constexpr char Caption[] = "Korvane SCCS";
@@ -12,6 +12,10 @@ vcs::Reply KVErrorHandler::Handle(vcs::Topic topic, const std::string& text)
         return known->second;
 
     core::Message message{.caption = Caption, .text = text, .ownerWindow = m_ownerWindow};
+    if (topic == vcs::Topic::RefusedFile) {
+        core::TellRefusal(message);
+        return vcs::Reply::Yes;
+    }
     if (topic != vcs::Topic::Refusal) {
         message.buttons = core::Buttons::YesNoAllCancel;
         message.defaultAnswer = core::Answer::No; // Every Yes replaces somebody's work.

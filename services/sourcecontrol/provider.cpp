@@ -49,7 +49,7 @@ std::filesystem::path KVProvider::ServerFile()
     std::string refusal;
     const std::filesystem::path file = FindServerFile(m_serverDirectory, &refusal);
     if (!refusal.empty())
-        m_handler.Handle(vcs::Topic::Refusal, refusal);
+        m_handler.Handle(vcs::Topic::RefusedFile, refusal);
     return file;
 }
 

@@ -100,14 +100,14 @@ TEST_F(Dumps, AFailedDumpSaysSoAndKeepsTheOldFile)
 
 TEST_F(Dumps, NoDumpGoesOverOrComesFromAFileOfTheDatabase)
 {
-    const RefusedChoices refused(database, Scratch() / "refused", ".dmp");
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".dmp"});
     const auto before = database.Contents();
-    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToSave)) {
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToSave)) {
         ExpectRefusedChoice(*this, path, FileChoice::ToSave);
         Trigger(Cmd::DumpDatasource);
         VerifyExpectations();
     }
-    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToOpen)) {
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToOpen)) {
         ExpectMessage("will destroy all previous data", ui::Answer::Yes);
         ExpectRefusedChoice(*this, path, FileChoice::ToOpen);
         Trigger(Cmd::LoadDatasource);

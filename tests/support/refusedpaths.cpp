@@ -1,6 +1,10 @@
 #include "tests/support/refusedpaths.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -8,7 +12,58 @@
 namespace fs = std::filesystem;
 using core::FileRefusal;
 
-RefusedPaths::RefusedPaths(fs::path database) : m_database(std::move(database))
+namespace {
+
+void MakePipe(const fs::path& path)
+{
+    if (mkfifo(path.c_str(), 0600) != 0)
+        throw std::system_error(errno, std::generic_category(), "mkfifo " + path.native());
+}
+
+/// One line per entry below each folder, but for the folders themselves, whose times change with any file
+/// that a feature makes and removes again where it may. It opens no file, since closing one of the
+/// database's would drop the driver's locks.
+std::set<std::string> Describe(const std::vector<fs::path>& folders, const fs::path& journal)
+{
+    std::set<std::string> lines;
+    for (const fs::path& folder : folders) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            struct stat status {};
+            lstat(entry.path().c_str(), &status);
+            if (std::ranges::find(folders, entry.path()) != folders.end())
+                continue;
+            // The driver leaves an empty rollback journal after its own transactions.
+            if (entry.path() == journal && S_ISREG(status.st_mode) && status.st_size == 0)
+                continue;
+            std::ostringstream line;
+            line << entry.path().native() << " mode " << std::oct << status.st_mode << std::dec << " inode "
+                 << status.st_ino << " links " << status.st_nlink << " size " << status.st_size << " changed "
+                 << status.st_mtim.tv_sec << '.' << status.st_mtim.tv_nsec;
+            lines.insert(line.str());
+        }
+    }
+    return lines;
+}
+
+std::string ReasonFor(FileRefusal refusal)
+{
+    // The feature may show the path as it was given, or as it made it absolute.
+    constexpr char Mark[] = "\x01";
+    const std::string text = core::RefusalText(refusal, Mark);
+    const std::size_t at = text.find(Mark);
+    if (at == std::string::npos)
+        throw std::invalid_argument("No reason is given for a path that is not refused");
+    return text.substr(at + 1);
+}
+
+} // namespace
+
+std::string RefusedPath::Reason() const
+{
+    return ReasonFor(refusal);
+}
+
+RefusedPaths::RefusedPaths(fs::path database, const RefusedPlaces& places) : m_database(std::move(database))
 {
     if (!fs::exists(m_database)) {
         fs::create_directories(m_database.parent_path());
@@ -16,85 +71,84 @@ RefusedPaths::RefusedPaths(fs::path database) : m_database(std::move(database))
         std::ofstream(m_database) << "the database";
         core::GuardDataSourceFiles(m_database);
     }
-    if (core::RefusalFor(m_database) != FileRefusal::DataSourceFile)
-        throw std::runtime_error(m_database.string() + " is not guarded");
-
-    const fs::path folder = m_database.parent_path();
+    const fs::path data = m_database.parent_path();
     const std::string name = m_database.filename();
-    m_links = folder / "links";
-    fs::create_directory(m_links);
-    fs::create_hard_link(m_database, m_links / "hard");
-    fs::create_symlink(m_database, m_links / "soft");
-    if (mkfifo((m_links / "pipe").c_str(), 0600) != 0)
-        throw std::system_error(errno, std::generic_category(), "mkfifo");
-    fs::create_directory(m_links / "folder");
-    m_identity = IdentityOf(m_database);
-    m_entries = EntriesOf(folder);
+    m_links = places.links.empty() ? data / "links" : places.links;
+    fs::create_directories(m_links);
+    const auto named = [&](const char* stem) { return stem + places.extension; };
+    fs::create_hard_link(m_database, m_links / named("hardlink"));
+    fs::create_symlink(m_database, m_links / named("symlink"));
+    MakePipe(m_links / named("pipe"));
+    fs::create_directory(m_links / named("folder"));
 
     m_paths = {
-        {"the database", folder, name, FileRefusal::DataSourceFile},
-        {"its write-ahead log, not there yet", folder, name + "-wal", FileRefusal::DataSourceFile},
-        {"a hard link", m_links, "hard", FileRefusal::DataSourceFile},
-        {"a symbolic link", m_links, "soft", FileRefusal::DataSourceFile},
-        {"a way through ..", m_links / "..", name, FileRefusal::DataSourceFile},
+        {"the database", data, name, FileRefusal::DataSourceFile},
+        {"its write-ahead log, not there yet", data, name + "-wal", FileRefusal::DataSourceFile, false},
+        {"a hard link", m_links, named("hardlink"), FileRefusal::DataSourceFile},
+        {"a symbolic link", m_links, named("symlink"), FileRefusal::DataSourceFile},
+        {"a path through ..", data / ".." / data.filename() / ".", name, FileRefusal::DataSourceFile},
         {"a device", "/dev", "zero", FileRefusal::NotAFile},
-        {"a named pipe", m_links, "pipe", FileRefusal::NotAFile},
-        {"a folder", m_links, "folder", FileRefusal::NotAFile},
+        {"a named pipe", m_links, named("pipe"), FileRefusal::NotAFile},
+        {"a folder", m_links, named("folder"), FileRefusal::NotAFile, true, true},
     };
-}
-
-/// Without the rollback journal, which comes and goes with the database's own transactions.
-std::set<std::string> RefusedPaths::EntriesOf(const fs::path& folder) const
-{
-    std::set<std::string> names;
-    std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
-        if (entry.path() != m_database.string() + "-journal")
-            names.insert(entry.path().filename());
+    for (const RefusedPath& path : m_paths) {
+        if (core::RefusalFor(path.Path()) != path.refusal)
+            throw std::runtime_error("The guard does not refuse " + path.Path().native() + " as expected");
     }
-    return names;
+
+    if (!places.held.empty()) {
+        const std::function<void(const fs::path&)> makers[] = {
+            [&](const fs::path& file) { fs::create_hard_link(m_database, file); },
+            [&](const fs::path& file) { fs::create_symlink(m_database, file); },
+            MakePipe,
+            [](const fs::path& file) { fs::create_directory(file); },
+        };
+        for (const auto& make : makers) {
+            m_holders.push_back(m_links / ("holder" + std::to_string(m_holders.size())));
+            fs::create_directory(m_holders.back());
+            make(m_holders.back() / places.held);
+            if (core::RefusalFor(m_holders.back() / places.held) == FileRefusal::None)
+                throw std::runtime_error("The guard lets " + m_holders.back().native() + " through");
+        }
+    }
+    m_before = Snapshot();
 }
 
-RefusedPaths::Identity RefusedPaths::IdentityOf(const fs::path& file)
+std::set<std::string> RefusedPaths::Snapshot() const
 {
-    struct stat status {};
-    if (lstat(file.c_str(), &status) != 0)
+    std::set<std::string> lines =
+        Describe({m_database.parent_path(), m_links}, m_database.string() + "-journal");
+    struct stat device {};
+    lstat("/dev/zero", &device);
+    lines.insert("/dev/zero mode " + std::to_string(device.st_mode) + " device " +
+                 std::to_string(device.st_rdev));
+    return lines;
+}
+
+std::string RefusedPaths::Changes() const
+{
+    const std::set<std::string> now = Snapshot();
+    if (now == m_before)
         return {};
-    return {status.st_ino, status.st_size, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+    std::string changes = "Before:\n";
+    for (const std::string& line : m_before) {
+        if (!now.contains(line))
+            changes += line + '\n';
+    }
+    changes += "After:\n";
+    for (const std::string& line : now) {
+        if (!m_before.contains(line))
+            changes += line + '\n';
+    }
+    return changes;
 }
 
-std::vector<std::string> RefusedPaths::Changes() const
+std::string RefusalReason(const fs::path& path)
 {
-    std::vector<std::string> changes;
-    const auto expect = [&](bool holds, const std::string& change) {
-        if (!holds)
-            changes.push_back(change);
-    };
-    std::error_code ignored;
-    expect(IdentityOf(m_database) == m_identity, "the database was replaced or written");
-    for (const char* suffix : {"-wal", "-shm"}) {
-        expect(!fs::exists(m_database.string() + suffix, ignored),
-               std::string("the database's ") + suffix + " was created");
-    }
-    expect(IdentityOf(m_links / "hard").inode == m_identity.inode, "the hard link was replaced");
-    expect(fs::is_symlink(m_links / "soft", ignored) &&
-               fs::read_symlink(m_links / "soft", ignored) == m_database,
-           "the symbolic link was replaced");
-    expect(fs::is_fifo(m_links / "pipe", ignored), "the pipe was replaced");
-    expect(fs::is_directory(m_links / "folder", ignored) && fs::is_empty(m_links / "folder", ignored),
-           "the folder was replaced or written into");
-    expect(EntriesOf(m_database.parent_path()) == m_entries, "a file was left beside the database");
-    expect(EntriesOf(m_links) == std::set<std::string>{"folder", "hard", "pipe", "soft"},
-           "a file was left beside the links");
-    expect(fs::is_character_file("/dev/zero", ignored), "the device was replaced");
-    return changes;
+    return ReasonFor(core::RefusalFor(path));
 }
 
 bool Explains(const std::string& message, const RefusedPath& path)
 {
-    // The feature may show the path as it was given, or as it made it absolute.
-    constexpr char Mark[] = "\x01";
-    const std::string text = core::RefusalText(path.refusal, Mark);
-    const std::string reason = text.substr(text.find(Mark) + 1);
-    return message.find(path.name) != std::string::npos && message.find(reason) != std::string::npos;
+    return message.find(path.name) != std::string::npos && message.find(path.Reason()) != std::string::npos;
 }

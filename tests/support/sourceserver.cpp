@@ -35,12 +35,16 @@ std::string Quoted(const std::string& word)
 
 SourceServer::SourceServer()
 {
-    Write(Directory() / "SRCSAFE.INI",
-          "Repository = repository\nUsers_Txt = users.txt\nWorking_Directory = " +
-              WorkingDirectory("%u").string() + '\n');
+    NameUsersFile("users.txt");
     Write(Directory() / "users.txt", Users);
     fs::create_directory(Repository());
     Git({"init", "--initial-branch=main"});
+}
+
+void SourceServer::NameUsersFile(const fs::path& file) const
+{
+    Write(Directory() / "SRCSAFE.INI", "Repository = repository\nUsers_Txt = " + file.string() +
+                                           "\nWorking_Directory = " + WorkingDirectory("%u").string() + '\n');
 }
 
 void SourceServer::Commit(const std::map<std::string, std::string>& files, const std::string& comment) const

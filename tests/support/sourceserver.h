@@ -20,6 +20,9 @@ public:
     std::filesystem::path Repository() const { return Directory() / "repository"; }
     std::filesystem::path WorkingDirectory(const std::string& user) const { return m_root / "work" / user; }
 
+    /// Makes the server file name `file`, relative to the server directory, as the users file.
+    void NameUsersFile(const std::filesystem::path& file) const;
+
     /// Writes the files, named from the repository's root, and commits them as "carol".
     void Commit(const std::map<std::string, std::string>& files, const std::string& comment = "Change") const;
 

@@ -10,7 +10,7 @@
 #include "services/sourcecontrol/sourcecontrol.h"
 #include "tests/support/database/databasetest.h"
 #include "tests/support/framework/programtest.h"
-#include "tests/support/framework/refusedchoices.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/sourceserver.h"
 #include "wizard/newprojectdialog.h"
 #include "wizard/wizardapp.h"
@@ -355,13 +355,12 @@ TEST_P(SqliteWizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
     ASSERT_EQ(LogonResult(TestDatabase::Administrator, TestDatabase::Password), KEResult::Ok);
 
     // A server directory names its SRCSAFE.INI.
-    const std::vector<fs::path> servers =
-        FoldersHoldingRefused(database, Scratch() / "servers", KVServerFileName);
-    const RefusedChoices refused(database, Scratch() / "refused", ".dmp");
+    const RefusedPaths refused(
+        database.File(), {.links = Scratch() / "refused", .extension = ".dmp", .held = KVServerFileName});
     ui::Profile templates("Templates");
     for (std::size_t index = 0; index < refused.All().size(); ++index)
         templates.Set("Template#" + std::to_string(index),
-                      refused.All()[index].what + ";" + refused.All()[index].path.native());
+                      refused.All()[index].what + ";" + refused.All()[index].Path().native());
     ASSERT_TRUE(templates.Save());
 
     Start("example");
@@ -369,16 +368,16 @@ TEST_P(SqliteWizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
     for (std::size_t index = 0; index < refused.All().size(); ++index) {
         SelectRows(*sheet, "options", {static_cast<int>(index)});
         ExpectMessage("administrator privileges", Answer::Yes);
-        ExpectMessage(RefusedChoices::Refusal(refused.All()[index].path));
+        ExpectMessage(refused.All()[index].Reason());
         Click(*sheet, "finish");
         VerifyExpectations();
     }
 
     KWWizardModel classes;
     classes.Kind = KWModelKind::ClassFile;
-    for (const RefusedChoice& path : refused.All()) {
-        classes.ClassFile = path.path;
-        ExpectMessage(RefusedChoices::Refusal(path.path));
+    for (const RefusedPath& path : refused.All()) {
+        classes.ClassFile = path.Path();
+        ExpectMessage(path.Reason());
         EXPECT_FALSE(KWNewProjectDialog::Build(classes)) << path.what;
     }
 
@@ -386,9 +385,43 @@ TEST_P(SqliteWizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
     Click(*sheet, "sourceControl");
     Next();
     Next();
-    for (const fs::path& server : servers) {
+    for (const fs::path& server : refused.Holders()) {
         Type(*sheet, "directory", server.native());
-        ExpectMessage(RefusedChoices::Refusal(server / KVServerFileName));
+        ExpectMessage(RefusalReason(server / KVServerFileName));
+        Click(*sheet, "finish");
+        VerifyExpectations();
+    }
+    EXPECT_EQ(refused.Changes(), "");
+}
+
+TEST_P(Wizard, ARefusedFileThatOnlySourceControlFindsIsToldInOneBox)
+{
+    namespace fs = std::filesystem;
+    if (GetParam() != DatabaseKind::SQLite)
+        GTEST_SKIP() << "Only SQLite keeps a database in files";
+    ASSERT_EQ(LogonResult(TestDatabase::Administrator, TestDatabase::Password), KEResult::Ok);
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .held = KVServerFileName});
+
+    Start("sourceControl");
+    Next();
+    Next();
+    for (const fs::path& holder : refused.Holders()) {
+        const fs::path including = Scratch() / "including" / holder.filename();
+        fs::create_directories(including);
+        ASSERT_TRUE(core::WriteFile(including / KVServerFileName, "#include " + holder.native() + "\n"));
+        Type(*sheet, "directory", including.native());
+        ExpectMessage(RefusalReason(holder / KVServerFileName));
+        Click(*sheet, "finish");
+        VerifyExpectations();
+    }
+
+    const SourceServer server;
+    Type(*sheet, "directory", server.Directory().native());
+    Type(*sheet, "sourceUser", "alice");
+    Type(*sheet, "sourcePassword", SourceServer::AlicePassword);
+    for (const RefusedPath& path : refused.All()) {
+        server.NameUsersFile(path.Path());
+        ExpectMessage(path.Reason());
         Click(*sheet, "finish");
         VerifyExpectations();
     }

@@ -54,12 +54,15 @@ bool KWSourceControlPage::Accept()
     const std::filesystem::path directory = m_model.SourceDirectory;
     if (!directory.empty() && !ui::MayOpen(directory / KVServerFileName))
         return refuseAt(m_directory);
-    if (!DisplayErrorMessage(KVSetServer(m_model.SourceDirectory.c_str())))
+    // A server file that another one includes is found by the library only.
+    if (const core::RefusalsTold told;
+        !DisplayErrorMessage(KVSetServer(m_model.SourceDirectory.c_str()), told))
         return refuseAt(m_directory);
 
     KSLogonBlock logon({}, m_model.SourceUserID, m_model.SourcePassword);
     logon.ownerWindow = window();
-    return DisplayErrorMessage(KVLogon(&logon)) || refuseAt(m_user);
+    const core::RefusalsTold told;
+    return DisplayErrorMessage(KVLogon(&logon), told) || refuseAt(m_user);
 }
 
 void KWSourceControlPage::Locate()

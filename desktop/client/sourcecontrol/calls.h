@@ -5,14 +5,16 @@
 #include "platform/ui/messages.h"
 #include "services/sourcecontrol/sourcecontrol.h"
 
-/// Runs the calls as one transaction under the wait cursor, then reports their KVResult and returns it.
+/// Runs the calls as one transaction under the wait cursor, then reports their KVResult, unless source
+/// control has told why it refused a file, and returns it.
 int KMCallSourceControl(const auto& calls)
 {
+    const core::RefusalsTold told;
     const int result = [&] {
         const ui::WaitCursor wait;
         const KVTransaction transaction;
         return calls();
     }();
-    DisplayErrorMessage(result);
+    DisplayErrorMessage(result, told);
     return result;
 }

@@ -110,7 +110,8 @@ bool KSApp::LogonSourceControl()
     KSLogonBlock block(account.Database, account.UserID, account.Password);
     block.ownerWindow = static_cast<QWidget*>(KSMainFrame::Current());
     const ui::WaitCursor wait;
-    return DisplayErrorMessage(KVLogon(&block));
+    const core::RefusalsTold told;
+    return DisplayErrorMessage(KVLogon(&block), told);
 }
 
 bool KSApp::Logoff()

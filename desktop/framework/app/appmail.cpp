@@ -75,6 +75,7 @@ bool KSApp::Mail(KSRecord& record)
     if ((options & KMOption::Attachments) && HasSources(record) && !LogonSourceControl())
         return false;
 
+    const core::RefusalsTold told;
     const int result = [&] {
         const KSActivity activity(AppTexts::Mailing(mailer->name));
         const KSLogonBlock block({}, account.UserID, account.Password, options);
@@ -82,5 +83,5 @@ bool KSApp::Mail(KSRecord& record)
         const int refusal = KMLogon(&block);
         return refusal != KMResult::Ok ? refusal : mailer->send(record);
     }();
-    return DisplayErrorMessage(result);
+    return DisplayErrorMessage(result, told);
 }

@@ -110,7 +110,7 @@ void KSDocumentNode::Open()
     auto& document = As<KSAttachedDocument>();
     if (document.DocumentID.empty()) // not stored yet: its name is the path of the user's own file
         KSOpenFile(std::string(document.LocalPath.empty() ? document.Name : document.LocalPath));
-    else if (DisplayErrorMessage(GetCopy(document)))
+    else if (const core::RefusalsTold told; DisplayErrorMessage(GetCopy(document), told))
         KSOpenFile(document.LocalPath);
 }
 
@@ -153,7 +153,7 @@ void KSSourceNode::Open()
     if (!App().LogonSourceControl() || !IsAlive())
         return;
     auto& source = As<KSSource>();
-    if (!DisplayErrorMessage(GetWorkingCopy(source)))
+    if (const core::RefusalsTold told; !DisplayErrorMessage(GetWorkingCopy(source), told))
         return;
     KSOpenFile(source.LocalPath);
     App().Broadcast({source, KSUpdate::Modified, RecordBit::Row});

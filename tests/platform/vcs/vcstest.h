@@ -27,7 +27,7 @@ protected:
                         std::unique_ptr<vcs::Client>& client)
     {
         const auto handler = [this](vcs::Topic topic, const std::string& text) {
-            if (topic == vcs::Topic::Refusal) {
+            if (topic == vcs::Topic::Refusal || topic == vcs::Topic::RefusedFile) {
                 refusal = text;
                 return vcs::Reply::Yes;
             }

@@ -1,6 +1,7 @@
 // The ways of a record into and out of the desktop client: files, mail and notifications.
 #include "tests/support/client/clienttest.h"
 
+#include "desktop/framework/app/newrecords.h"
 #include "desktop/framework/documents/document.h"
 #include "desktop/framework/documents/serveritem.h"
 #include "desktop/framework/icons.h"
@@ -129,21 +130,21 @@ TEST_F(ClientRecords, EachKindOfRecordOpensFromItsFileByCommandLineRecentListAnd
 TEST_F(ClientRecords, NoRecordIsReadFromOrSavedOverAFileOfTheDatabase)
 {
     KSIncident& incident = AnIncident();
-    const RefusedChoices refused(database, Scratch() / "refused", ".kri");
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".kri"});
     const std::size_t windows = Captions().size();
     // So the command line, the recent files and a drop open a file.
-    for (const RefusedChoice& path : refused.All()) {
-        ExpectMessage(RefusedChoices::Refusal(path.path));
-        EXPECT_EQ(App().Documents().Open(path.path), nullptr) << path.what;
+    for (const RefusedPath& path : refused.All()) {
+        ExpectMessage(path.Reason());
+        EXPECT_EQ(App().Documents().Open(path.Path()), nullptr) << path.what;
     }
-    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToOpen)) {
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToOpen)) {
         ExpectRefusedChoice(*this, path, FileChoice::ToOpen);
         Trigger(Cmd::Open);
         VerifyExpectations();
     }
     EXPECT_EQ(Captions().size(), windows);
     App().OpenRecordDocument(incident);
-    for (const RefusedChoice& path : refused.Choosable(FileChoice::ToSave)) {
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToSave)) {
         ExpectRefusedChoice(*this, path, FileChoice::ToSave);
         Trigger(Cmd::SaveAs);
         VerifyExpectations();
@@ -215,6 +216,48 @@ TEST_F(ClientRecords, SendFetchesTheContactsAndDocumentsOfAListedIncident)
     EXPECT_THAT(mail.copies, ElementsAre(HasSubstr("ann@example.org")));
     ASSERT_EQ(mail.attachments.size(), 1u);
     EXPECT_EQ(mail.attachments[0].filename(), "crash.log");
+}
+
+TEST_F(ClientRecords, SendTellsOnceWhyNoFileOfTheDatabaseIsAttached)
+{
+    const MailRecorder composer;
+    // A stored document is fetched into the working directory under its name.
+    const std::string name = database.File().filename();
+    std::ofstream(Scratch().Path() / name) << "trace";
+    KSIncident& incident = AnIncident();
+    auto document = std::make_unique<KSAttachedDocument>();
+    document->Name = (Scratch().Path() / name).string();
+    incident.AddDocument(std::move(document));
+    incident.SetState(KSIncident::Part::Documents);
+    ASSERT_TRUE(App().Modify(incident));
+
+    const RefusedPaths refused(database.File(), {.held = name});
+    std::vector<std::filesystem::path> folders = refused.Holders();
+    for (const RefusedPath& path : refused.All()) {
+        if (path.name == name)
+            folders.push_back(path.folder);
+    }
+    App().OpenRecordDocument(incident);
+    for (const std::filesystem::path& folder : folders) {
+        App().Settings().Documents.WorkingDirectory = folder;
+        App().ApplyServiceSettings();
+        ExpectMessage(RefusalReason(folder / name));
+        Trigger(Cmd::SendMail);
+        VerifyExpectations();
+    }
+    // Until it is stored, a document's name is the path of the user's file.
+    for (const RefusedPath& path : refused.All()) {
+        KSIncident& draft = NewIncident();
+        draft.Subject = "Draft";
+        auto attached = std::make_unique<KSAttachedDocument>();
+        attached->Name = path.Path().string();
+        draft.AddDocument(std::move(attached));
+        ExpectMessage(path.Reason());
+        EXPECT_FALSE(App().Mail(draft)) << path.what;
+        VerifyExpectations();
+    }
+    EXPECT_FALSE(composer.HasMail());
+    EXPECT_EQ(refused.Changes(), "");
 }
 
 TEST_F(ClientRecords, SendFromAWindowStopsAtCancel)

@@ -2,9 +2,10 @@
 #include "tests/desktop/client/incident/incidenttest.h"
 
 #include "desktop/framework/nodes/transfer.h"
+#include "desktop/framework/settings/settings.h"
 #include "platform/core/files.h"
-#include "tests/support/framework/refusedchoices.h"
 #include "tests/support/framework/viewerrecorder.h"
+#include "tests/support/refusedpaths.h"
 
 #include <QDialog>
 #include <QMimeData>
@@ -15,7 +16,7 @@ class IncidentAttaching : public IncidentTest {
 protected:
     std::string MakeFile(const std::string& name, const std::string& content)
     {
-        std::filesystem::create_directories(Scratch() / "files");
+        std::filesystem::create_directories((Scratch() / "files" / name).parent_path());
         EXPECT_TRUE(core::WriteFile(Scratch() / "files" / name, content));
         return Scratch() / "files" / name;
     }
@@ -250,19 +251,19 @@ TEST_F(IncidentAttaching, NoFileOfTheDatabaseNorAnythingButAFileIsAttached)
 {
     KSIncident& incident = OpenStored("Crash");
     const std::filesystem::path folder = Scratch() / "refused";
-    const RefusedChoices refused(database, folder, ".txt");
+    const RefusedPaths refused(database.File(), {.links = folder, .extension = ".txt"});
     ExpectDialog("documentAttachments", [&](QDialog& dialog) {
-        for (const RefusedChoice& path : refused.All()) {
+        for (const RefusedPath& path : refused.All()) {
             if (path.isFolder)
                 continue; // The browser goes into it.
-            ExpectMessage(RefusedChoices::Refusal(path.path));
-            Enter(dialog, path.path.native());
+            ExpectMessage(path.Reason());
+            Enter(dialog, path.Path().native());
             VerifyExpectations();
         }
         for (const std::filesystem::path& listed : {folder, database.File().parent_path()}) {
             Enter(dialog, listed.native());
             for (const std::string& name : ItemsOf(dialog, "files"))
-                ExpectMessage(RefusedChoices::Refusal(listed / name));
+                ExpectMessage(RefusalReason(listed / name));
             Click(dialog, "addAll");
             VerifyExpectations();
         }
@@ -271,6 +272,34 @@ TEST_F(IncidentAttaching, NoFileOfTheDatabaseNorAnythingButAFileIsAttached)
     });
     Trigger(Cmd::AttachDocuments);
     EXPECT_EQ(incident.GetState(), 0u);
+    EXPECT_EQ(refused.Changes(), "");
+}
+
+TEST_F(IncidentAttaching, ADocumentThatWouldBeCopiedOntoAFileOfTheDatabaseIsRefusedInOneBox)
+{
+    ViewerRecorder viewer;
+    // The copy goes into the working directory under the document's name.
+    const std::string name = database.File().filename();
+    OpenStored("Crash");
+    Choose(Form(), "tabs", "Documents");
+    AttachFile(MakeFile(name, "stored"));
+    Trigger(Cmd::Update);
+
+    const RefusedPaths refused(database.File(), {.held = name});
+    std::vector<std::filesystem::path> folders = refused.Holders();
+    for (const RefusedPath& path : refused.All()) {
+        if (path.name == name)
+            folders.push_back(path.folder);
+    }
+    for (const std::filesystem::path& folder : folders) {
+        App().Settings().Documents.WorkingDirectory = folder;
+        App().ApplyServiceSettings();
+        ExpectMessage(RefusalReason(folder / name));
+        Choose(Form(), "related", name);
+        Click(Form(), "launch");
+        VerifyExpectations();
+    }
+    EXPECT_EQ(viewer.Take(), "");
     EXPECT_EQ(refused.Changes(), "");
 }
 

@@ -6,7 +6,7 @@
 #include "platform/core/files.h"
 #include "platform/ui/profile.h"
 #include "services/sourcecontrol/sourcecontrol.h"
-#include "tests/support/framework/refusedchoices.h"
+#include "tests/support/refusedpaths.h"
 
 #include <QLineEdit>
 
@@ -57,15 +57,13 @@ TEST_F(PreferenceSheet, AnEmptyProjectNameIsRefusedFromAnyPage)
 
 TEST_F(PreferenceSheet, NoSourceControlDirectoryHoldsAFileOfTheDatabaseOrNoFileForItsSettings)
 {
-    const std::vector<std::filesystem::path> servers =
-        FoldersHoldingRefused(database, Scratch() / "servers", KVServerFileName);
-    const RefusedChoices refused(database, Scratch() / "refused");
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .held = KVServerFileName});
     Open([&](QDialog& sheet) {
-        for (const std::filesystem::path& server : servers) {
+        for (const std::filesystem::path& server : refused.Holders()) {
             Choose(sheet, "pages", "Integration");
             Type(sheet, "source", server.native());
             Choose(sheet, "pages", "Mail");
-            ExpectMessage(RefusedChoices::Refusal(server / KVServerFileName));
+            ExpectMessage(RefusalReason(server / KVServerFileName));
             Click(sheet, "ok");
             VerifyExpectations();
             EXPECT_EQ(TextOf(sheet, "pages"), "Integration");

@@ -211,6 +211,50 @@ TEST_F(SourceActions, OpeningShowsTheAttachedVersionOrTheUsersWork)
     EXPECT_EQ(open(), "mine");
 }
 
+TEST_F(SourceActions, AWorkingCopyThatIsAFileOfTheDatabaseOrNoFileIsRefusedInOneBox)
+{
+    AttachFromSrc({0});
+    ExpectOk("Check Out main.c");
+    Trigger(Cmd::CheckOut);
+    const std::string log = server.Git({"log", "--format=%H"});
+    const RefusedPaths refused(database.File());
+    const std::filesystem::path copy = CopyOf("main.c");
+    for (const RefusedPath& path : refused.All()) {
+        SCOPED_TRACE(path.what);
+        std::filesystem::remove(copy);
+        std::filesystem::create_symlink(path.Path(), copy);
+        ExpectMessage(RefusalReason(copy));
+        Trigger(Cmd::GetSources);
+        VerifyExpectations();
+
+        ExpectOk("Check In main.c");
+        ExpectMessage(RefusalReason(copy));
+        Trigger(Cmd::CheckIn);
+        VerifyExpectations();
+
+        ExpectMessage(RefusalReason(copy));
+        DoubleClickRow(ActiveWindow(), "related", 0);
+        VerifyExpectations();
+    }
+    std::filesystem::remove(copy);
+    EXPECT_EQ(viewer.Take(), "");
+    EXPECT_EQ(server.Git({"log", "--format=%H"}), log);
+    EXPECT_EQ(refused.Changes(), "");
+}
+
+TEST_F(SourceActions, AUsersFileThatIsAFileOfTheDatabaseOrNoFileIsRefusedInOneBox)
+{
+    AttachFromSrc({0});
+    const RefusedPaths refused(database.File());
+    for (const RefusedPath& path : refused.All()) {
+        server.NameUsersFile(path.Path());
+        ExpectMessage(path.Reason());
+        RestartAs("alice");
+        VerifyExpectations();
+    }
+    EXPECT_EQ(refused.Changes(), "");
+}
+
 TEST_F(SourceActions, DetailsAreReadAnewAndAFailedLogonChangesNothing)
 {
     AttachFromSrc({0});

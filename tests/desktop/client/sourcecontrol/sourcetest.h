@@ -7,6 +7,7 @@
 #include "services/sourcecontrol/sourcecontrol.h"
 #include "tests/support/client/clienttest.h"
 #include "tests/support/framework/viewerrecorder.h"
+#include "tests/support/refusedpaths.h"
 #include "tests/support/sourceserver.h"
 
 #include <QDialog>

@@ -7,8 +7,8 @@
 #include "records/records.h"
 #include "services/attachments/korfiles.h"
 #include "tests/support/framework/apptest.h"
-#include "tests/support/framework/refusedchoices.h"
 #include "tests/support/framework/viewerrecorder.h"
+#include "tests/support/refusedpaths.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ TEST_F(Opening, NothingIsHandedOverThatTheDesktopWouldRun)
 
 TEST_F(Opening, NoFileOfTheDatabaseNorAnythingButAFileIsLookedIntoOrShown)
 {
-    const RefusedChoices refused(database, Scratch() / "refused", ".txt");
-    for (const RefusedChoice& path : refused.All()) {
-        ExpectMessage(RefusedChoices::Refusal(path.path));
-        EXPECT_FALSE(KSOpenFile(path.path)) << path.what;
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".txt"});
+    for (const RefusedPath& path : refused.All()) {
+        ExpectMessage(path.Reason());
+        EXPECT_FALSE(KSOpenFile(path.Path())) << path.what;
     }
     EXPECT_EQ(viewer.Take(), "");
     EXPECT_EQ(refused.Changes(), "");

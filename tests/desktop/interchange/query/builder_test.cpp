@@ -243,13 +243,13 @@ TEST_F(Builder, OpensAFileUnderAFreeTitleAndReportsFilesThatFail)
 TEST_F(Builder, NoQueryIsReadFromOrSavedOverAFileOfTheDatabase)
 {
     const std::filesystem::path folder = App().Settings().QueryDirectory;
-    const RefusedChoices refused(database, folder, ".kmf");
+    const RefusedPaths refused(database.File(), {.links = folder, .extension = ".kmf"});
     Build([&](QDialog& dialog) {
         Choose(dialog, "resultType", "Incidents");
         Type(dialog, "title", "Mine");
         for (const auto& [button, choice] :
              {std::pair("open", FileChoice::ToOpen), std::pair("save", FileChoice::ToSave)}) {
-            for (const RefusedChoice& path : refused.Choosable(choice)) {
+            for (const RefusedPath& path : Choosable(refused, choice)) {
                 ExpectRefusedChoice(*this, path, choice);
                 Click(dialog, button);
                 VerifyExpectations();
@@ -266,10 +266,9 @@ TEST_F(Builder, NoQueryIsReadFromOrSavedOverAFileOfTheDatabase)
         return true;
     });
     App().Settings().ScanTemplates(App().Session().Datasource());
-    for (const RefusedChoice& path : refused.All()) {
-        if (path.path.parent_path() == folder) {
-            EXPECT_THAT(skipped, HasSubstr(path.path.native() + RefusedChoices::Refusal(path.path)))
-                << path.what;
+    for (const RefusedPath& path : refused.All()) {
+        if (path.folder == folder) {
+            EXPECT_THAT(skipped, HasSubstr(path.Path().native() + path.Reason())) << path.what;
         }
     }
     EXPECT_EQ(App().Settings().Templates.Find("Mine"), nullptr);

@@ -200,10 +200,10 @@ TEST_F(TransferTest, ReportsWhatWasSkippedAndWhatFailed)
 TEST_F(TransferTest, NoFileOfTheDatabaseNorAnythingButAFileIsImportedOrExportedTo)
 {
     StoreAccount("A", "Kept");
-    const RefusedChoices refused(database, Scratch() / "refused");
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".dat"});
     for (const auto& [command, choice] :
          {std::pair(&Cmd::Import, FileChoice::ToOpen), std::pair(&Cmd::Export, FileChoice::ToSave)}) {
-        for (const RefusedChoice& path : refused.Choosable(choice)) {
+        for (const RefusedPath& path : Choosable(refused, choice)) {
             Run(*command, "Accounts", {}, [&] { ExpectRefusedChoice(*this, path, choice); });
             EXPECT_EQ(app.Cache().Accounts.GetCount(), 1U) << path.what;
         }
@@ -213,17 +213,17 @@ TEST_F(TransferTest, NoFileOfTheDatabaseNorAnythingButAFileIsImportedOrExportedT
 
 TEST_F(TransferTest, ATemplateNamesNoFileOfTheDatabaseForTheRejectedLines)
 {
-    const RefusedChoices refused(database, Scratch() / "refused", ".txt");
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".txt"});
     const std::filesystem::path templateFile = Scratch() / "rejects.kst";
     int number = 0;
-    for (const RefusedChoice& path : refused.All()) {
+    for (const RefusedPath& path : refused.All()) {
         const std::string code = std::to_string(++number);
         KSTranslateOptions named;
         named.Recovery = KSRecovery::Reject;
-        named.RejectFile = path.path;
+        named.RejectFile = path.Path();
         named.FieldOrder = {0, 1};
         ASSERT_TRUE(core::WriteFile(templateFile, named.ToTemplate()));
-        ExpectMessage("could not be written.\n" + core::RefusalText(core::RefusalFor(path.path), path.path));
+        ExpectMessage("could not be written.\n" + core::RefusalText(path.refusal, path.Path()));
         Import("Accounts", code + ",Kept\n\"" + code + ",Lost\n", [&](QDialog& sheet) {
             Choose(sheet, "pages", "Template");
             ExpectFileDialog(templateFile);

@@ -151,9 +151,9 @@ TEST_F(Translator, ATemplateIsSavedAndOpenedAgain)
 
 TEST_F(Translator, NoTemplateOrRejectFileIsAFileOfTheDatabaseOrNoFile)
 {
-    const RefusedChoices refused(database, Scratch() / "refused", ".kst");
+    const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".kst"});
     const auto refuseEach = [&](QDialog& sheet, const char* button, FileChoice choice) {
-        for (const RefusedChoice& path : refused.Choosable(choice)) {
+        for (const RefusedPath& path : Choosable(refused, choice)) {
             ExpectRefusedChoice(*this, path, choice);
             Click(sheet, button);
             VerifyExpectations();
