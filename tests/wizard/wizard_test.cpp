@@ -394,11 +394,9 @@ TEST_P(SqliteWizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
     EXPECT_EQ(refused.Changes(), "");
 }
 
-TEST_P(Wizard, ARefusedFileThatOnlySourceControlFindsIsToldInOneBox)
+TEST_P(SqliteWizard, ARefusedFileThatOnlySourceControlFindsIsToldInOneBox)
 {
     namespace fs = std::filesystem;
-    if (GetParam() != DatabaseKind::SQLite)
-        GTEST_SKIP() << "Only SQLite keeps a database in files";
     ASSERT_EQ(LogonResult(TestDatabase::Administrator, TestDatabase::Password), KEResult::Ok);
     const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .held = KVServerFileName});
 

@@ -44,3 +44,21 @@ TEST_F(FileDialogs, TellTypesWithoutOpeningTheFilesThatTheyList)
         EXPECT_THAT(folder.Touched(), IsEmpty()) << c.caption;
     }
 }
+
+TEST_F(FileDialogs, StartingNowhereListTheWorkingFolderWithoutOpeningItsFiles)
+{
+    // Without a place to start, a dialog shows the folder that the program was started in, which is often
+    // the one that holds the database.
+    FolderOfDoubtfulFiles folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    for (int round = 0; round < 5; ++round) {
+        ExpectDialog("Open Data", [&](QDialog& dialog) {
+            BrowseFiles(dynamic_cast<QFileDialog&>(dialog), "korv", "Open Data");
+            dialog.reject();
+        });
+        ui::AskFileToOpen("Open Data", "All Files (*)");
+    }
+    std::filesystem::current_path(before);
+    EXPECT_THAT(folder.Touched(), IsEmpty());
+}
