@@ -1,9 +1,10 @@
 #include "engine/database.h"
 
-#include "engine/datasource/odbcini.h"
 #include "engine/failure.h"
+#include "engine/odbc/sqlitefiles.h"
 #include "engine/texts.h"
 #include "platform/core/fileguard.h"
+#include "platform/core/text.h"
 
 #include <algorithm>
 #include <ctime>
@@ -51,6 +52,8 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
     m_credentials = credentials;
     m_userId = userId;
     m_onWarnings = std::move(onWarnings);
+    m_dialect = {};
+    m_databaseFile.clear();
     OpenSession();
     m_credentials.prompt = false;
     Probe();
@@ -60,7 +63,7 @@ void KEDatabase::Probe()
 {
     m_dialect = KEDialect::Of(m_connection->GetInfo(odbc::Info::DbmsName));
     GuardFiles();
-    KeepToARollbackJournal();
+    Secure();
     m_serverAhead = 0;
     if (m_dialect.clockQuery.empty())
         return;
@@ -77,45 +80,44 @@ void KEDatabase::GuardFiles()
 {
     if (m_dialect.filesQuery.empty())
         return;
-    m_connection->Query(m_dialect.filesQuery, {}, [](const odbc::Row& row) {
+    m_connection->Query(m_dialect.filesQuery, {}, [this](const odbc::Row& row) {
         constexpr std::size_t NameColumn = 1;
         constexpr std::size_t PathColumn = 2;
         if (row[NameColumn].text == "main")
-            core::GuardDataSourceFiles(row[PathColumn].text);
+            m_databaseFile = row[PathColumn].text;
     });
+    if (!m_databaseFile.empty())
+        core::GuardDataSourceFiles(m_databaseFile);
     m_connection->Rollback();
 }
 
-/// The journal mode, after the change if one is given.
-std::string KEDatabase::Journal(const std::string& change)
+/// Holds a new connection to the engine's settings, whatever its data source says.
+void KEDatabase::Secure()
 {
-    std::string mode;
-    // SQLite changes no journal inside a transaction.
-    m_connection->OutsideTransaction([&] {
-        m_connection->Query(m_dialect.journalQuery + (change.empty() ? "" : " = " + change), {},
-                            [&](const odbc::Row& row) { mode = row[0].text; });
-    });
-    return mode;
-}
-
-/// A database that is still in write-ahead mode leaves it, unless another connection holds it there.
-void KEDatabase::KeepToARollbackJournal()
-{
-    if (m_dialect.journalQuery.empty() || datasource::IsRollbackJournal(Journal()))
+    if (m_dialect.sessionStatements.empty() && m_dialect.journalQuery.empty())
         return;
-    try {
-        if (datasource::IsRollbackJournal(Journal(datasource::SafeJournal)))
-            return;
-    } catch (const odbc::Error&) {
-        // The database is busy: another connection has it open in that mode.
-    }
-    Refuse(KESqlState::General, KEText::WriteAheadLog);
+    std::string journal;
+    // SQLite changes neither inside a transaction.
+    m_connection->OutsideTransaction([&] {
+        for (const std::string& statement : m_dialect.sessionStatements)
+            m_connection->Execute(statement);
+        if (!m_dialect.journalQuery.empty())
+            m_connection->Query(m_dialect.journalQuery, {},
+                                [&](const odbc::Row& row) { journal = row[0].text; });
+    });
+    // Another program that reads the file keeps it in its journal until it lets go; its locks are as safe
+    // there, and a later connection tries again.
+    if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal) &&
+        !m_databaseFile.empty())
+        odbc::SetSqliteJournal(m_databaseFile, m_dialect.journal);
 }
 
 void KEDatabase::OpenSession()
 {
-    if (IsOpen())
+    if (IsOpen()) {
+        m_connection->Resume();
         return;
+    }
     try {
         auto connection = std::make_unique<odbc::Connection>(m_credentials);
         connection->onWarnings = m_onWarnings;
@@ -124,6 +126,7 @@ void KEDatabase::OpenSession()
     } catch (const odbc::Error&) {
         throw KEFailure{KEResult::NoConnection};
     }
+    Secure();
 }
 
 void KEDatabase::ReconnectIfLost()
@@ -135,6 +138,18 @@ void KEDatabase::ReconnectIfLost()
         m_connection->Reconnect(m_credentials);
     } catch (const odbc::Error&) {
         throw KEFailure{KEResult::NoConnection};
+    }
+    Secure();
+}
+
+void KEDatabase::Idle()
+{
+    Rollback();
+    try {
+        if (IsOpen())
+            m_connection->Idle();
+    } catch (const odbc::Error&) {
+        // The next operation finds the connection lost, and makes a new one.
     }
 }
 

@@ -42,6 +42,9 @@ public:
                std::function<void(const odbc::Diagnostics&)> onWarnings);
     /// Connects again as Start did, unless still connected.
     void OpenSession();
+    /// Between operations: ends the transaction, and leaves the statements of whoever else has the connection
+    /// to commit themselves.
+    void Idle();
     /// For an open session in which no statement is running.
     void ReconnectIfLost();
     void CloseSession();
@@ -61,14 +64,14 @@ public:
 private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
-    std::string Journal(const std::string& change = {});
-    void KeepToARollbackJournal();
+    void Secure();
     void GuardFiles();
 
     odbc::Credentials m_credentials;
     std::string m_userId;
     std::function<void(const odbc::Diagnostics&)> m_onWarnings;
     KEDialect m_dialect;
+    std::string m_databaseFile;     ///< Where the database keeps its data; empty where a server keeps it.
     std::int64_t m_serverAhead = 0; ///< In seconds.
 
     std::mutex m_connectionMutex; ///< Keeps the connection alive for Cancel.

@@ -30,7 +30,9 @@ int KEEngine::FinishTransaction(bool rollback)
     else
         m_database.Rollback();
 
-    if (!m_keepSession)
+    if (m_keepSession)
+        m_database.Idle();
+    else
         m_database.CloseSession();
     const int failure = std::exchange(m_transactionFailure, KEResult::Ok);
     return rollback ? KEResult::Ok : failure;

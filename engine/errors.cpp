@@ -32,11 +32,14 @@ int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics) const
     for (const odbc::Diagnostic& diagnostic : diagnostics) {
         if (quiet)
             return KEResult::Failed;
+        const std::string state = PortableState(diagnostic);
+        const bool busy = state == KESqlState::Busy;
         KEErrorInfo error{.Window = ownerWindow,
-                          .Message = diagnostic.message,
+                          .Message = busy ? KEText::Busy : diagnostic.message,
+                          .SecondText = busy ? diagnostic.message : std::string(),
                           .DataSource = dataSource,
                           .SecondName = user,
-                          .SqlState = PortableState(diagnostic),
+                          .SqlState = state,
                           .NativeCode = diagnostic.nativeCode};
         const KEMessageHandler installed = handler;
         if (const int result = installed ? installed(&error) : Ask(error))

@@ -1,6 +1,7 @@
 #include "engine/sqlfilter.h"
 
 #include "engine/failure.h"
+#include "engine/odbc/sqlitefiles.h"
 #include "engine/rows/dates.h"
 #include "engine/texts.h"
 #include "platform/core/text.h"
@@ -144,7 +145,12 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
     if (core::StartsWithNoCase(dbmsName, "SQLite"))
         return {.checksPassword = false,
                 .filesQuery = "PRAGMA database_list",
-                .journalQuery = "PRAGMA journal_mode"};
+                .journalQuery = "PRAGMA journal_mode",
+                .journal = odbc::SqliteJournal,
+                .sessionStatements = {"PRAGMA synchronous = FULL",
+                                      // The driver waits for a busy database itself, as long as the data
+                                      // source says; SQLite's own wait would come on top of that.
+                                      "PRAGMA busy_timeout = 0"}};
     if (core::StartsWithNoCase(dbmsName, "PostgreSQL"))
         return {.clockQuery = "SELECT FLOOR(EXTRACT(EPOCH FROM clock_timestamp()))",
                 .snapshotStatement = "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"};
@@ -155,7 +161,16 @@ std::string PortableState(const odbc::Diagnostic& diagnostic)
 {
     const bool noTable = diagnostic.state == "42P01" || diagnostic.state == "42S02" ||
                          diagnostic.message.find("no such table") != std::string::npos;
-    return noTable ? KESqlState::NoTable : diagnostic.state;
+    if (noTable)
+        return KESqlState::NoTable;
+    // SQLite's SQLITE_BUSY and SQLITE_LOCKED; PostgreSQL's lock_not_available.
+    constexpr std::int32_t SqliteBusy = 5;
+    constexpr std::int32_t SqliteLocked = 6;
+    const bool sqlite = diagnostic.message.starts_with("[SQLite]");
+    const bool busy =
+        (sqlite && (diagnostic.nativeCode == SqliteBusy || diagnostic.nativeCode == SqliteLocked)) ||
+        diagnostic.state == "55P03";
+    return busy ? KESqlState::Busy : diagnostic.state;
 }
 
 std::string QuoteText(std::string_view text)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct KEDialect {
     static KEDialect Of(std::string_view dbmsName);
@@ -19,11 +20,16 @@ struct KEDialect {
     /// Gives the files of the database, "main" in the second column and the path in the third; empty where a
     /// server keeps them.
     std::string filesQuery;
-    /// Gives the journal mode, and with " = mode" sets it; empty where there is no choice of journal.
+    /// Gives the journal mode; empty where there is no choice of journal.
     std::string journalQuery;
+    /// The journal that the engine keeps the database in.
+    std::string journal;
+    /// Run on every new connection, so that no setting of the data source can make it less safe.
+    std::vector<std::string> sessionStatements;
 };
 
-/// The diagnostic's SQLSTATE, with one state for a missing table whatever the driver calls it.
+/// The diagnostic's SQLSTATE, with one state for a missing table and one for a busy database, whatever the
+/// driver calls them.
 std::string PortableState(const odbc::Diagnostic& diagnostic);
 
 /// The text as a literal that the filter and the databases read back unchanged.

@@ -15,9 +15,8 @@ inline constexpr char NotADate[] = "\"%s\" is not a date.";
 inline constexpr char TooLong[] = "%s can hold at most %d characters.";
 inline constexpr char ZeroCharacter[] = "%s cannot hold a zero character.";
 inline constexpr char NoParameterKind[] = "There is no lookup list number %d.";
-inline constexpr char WriteAheadLog[] =
-    "The database is in write-ahead mode, in which saved changes can be lost, and another program holds it "
-    "there. Close every program that uses the database, and log on again. Its data source must say "
-    "\"JournalMode = TRUNCATE\".";
+inline constexpr char Busy[] =
+    "Another program holds the database and did not let go of it in time. Nothing is lost: your changes are "
+    "kept, and saving them again will work once the other program lets go.";
 inline constexpr char CounterExhausted[] = "The database has run out of numbers for new records.";
 } // namespace KEText

@@ -65,7 +65,9 @@ enum {
     KI_TABLE_NOT_FOUND = -7,    /* The data source holds no Korvane database. */
     KI_DATA_CHANGED = -10,      /* Somebody else changed the record during the call. */
     KI_NOT_ADMINISTRATOR = -11, /* KI_LOGON_ADMINISTRATOR for another user. */
-    KI_DATABASE_ERROR = -12,    /* A duplicate key, too long a text, a faulty selection. */
+    KI_DATABASE_ERROR = -12,    /* A duplicate key, too long a text, a faulty selection; or another program
+                                 * held the database for longer than its data source's Timeout: nothing
+                                 * was changed then, and the same call may succeed once it lets go. */
     KI_LOGON_REFUSED = -4000,   /* The logon dialog could not connect. */
     KI_WRONG_RESULTS = -5000,   /* The current results are records of another kind. */
     KI_BAD_INDEX = -5001,       /* The index is outside the current results. */
@@ -100,7 +102,11 @@ typedef struct KILogonInfo {
     int16_t PasswordCapacity;
     int16_t SystemUserIDCapacity;
     int16_t SystemPasswordCapacity;
-    void* Connection;  /* Out, with KI_LOGON_KEEP_CONNECTION: the ODBC connection handle. */
+    void* Connection;  /* Out, with KI_LOGON_KEEP_CONNECTION: the ODBC connection handle. Between calls it
+                        * holds no transaction and commits each statement by itself. Statements of your own
+                        * may read through it; free each one when it is read, since an open cursor holds
+                        * the database for others. Leave its attributes, its transactions and its
+                        * disconnection to the interface. */
     int32_t Flags;     /* KI_LOGON_... */
     void* OwnerWindow; /* The QWidget that owns the logon dialog, or null. */
 } KILogonInfo;

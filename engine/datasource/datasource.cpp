@@ -5,6 +5,7 @@
 #include "engine/datasource/startingrows.h"
 #include "engine/odbc/connection.h"
 #include "engine/odbc/datasources.h"
+#include "engine/odbc/sqlitefiles.h"
 #include "platform/core/fileguard.h"
 #include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
@@ -132,6 +133,7 @@ void Create(const std::string& name, const fs::path& file, const Administrator& 
 
     const Attributes attributes = SqliteAttributes(path);
     FillDatabase(ConnectionString(attributes), administrator);
+    odbc::SetSqliteJournal(path, odbc::SqliteJournal);
     Register(name, attributes);
     registered = true;
 }

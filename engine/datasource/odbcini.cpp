@@ -26,67 +26,42 @@ fs::path UserFile()
     return fs::path(user ? user->pw_dir : "/home") / ".odbc.ini";
 }
 
-constexpr char JournalKey[] = "JournalMode";
-
-/// "Key = Value" of a line, with the key trimmed; nothing for a section, a comment or a blank line.
-std::string_view KeyOf(std::string_view line)
-{
-    const std::size_t equals = line.find('=');
-    return equals == line.npos ? std::string_view() : core::Trim(line.substr(0, equals));
-}
-
-/// Rewrites the value of `key` in the section `name` of the user's file, leaving every other line as it is.
-/// False when the file has no such line.
-bool Rewrite(const std::string& name, std::string_view key, std::string_view value)
-{
-    const fs::path file = UserFile();
-    const std::optional<std::string> text = core::ReadFile(file);
-    if (!text)
-        return false;
-
-    std::istringstream lines(*text);
-    std::string rewritten;
-    bool inSection = false;
-    bool found = false;
-    for (std::string line; std::getline(lines, line);) {
-        const std::string_view trimmed = core::Trim(line);
-        if (trimmed.starts_with('['))
-            inSection = core::EqualNoCase(trimmed, "[" + name + "]");
-        else if (inSection && core::EqualNoCase(KeyOf(line), key)) {
-            line = std::string(key) + " = " + std::string(value);
-            found = true;
-        }
-        rewritten += line + "\n";
-    }
-    return found && core::WriteFile(file, rewritten);
-}
+/// The settings of SQLite's driver that no data source may change, with what a connection says instead.
+struct Held {
+    const char* key;
+    const char* value;
+    const char* instead;
+};
+constexpr Held HeldSettings[] = {
+    // The engine puts the file into its journal itself, at once or at a later connection; the driver would
+    // wait for as long as its timeout while another program reads, and then go on all the same. A blank
+    // leaves the journal alone.
+    {"JournalMode", nullptr, " "},
+    {"SyncPragma", "FULL", "FULL"},
+};
 
 } // namespace
 
-bool IsRollbackJournal(std::string_view mode)
-{
-    constexpr const char* rollbackJournals[] = {"TRUNCATE", "DELETE", "PERSIST"};
-    return std::ranges::any_of(rollbackJournals,
-                               [&](const char* journal) { return core::EqualNoCase(mode, journal); });
-}
-
 Attributes SqliteAttributes(const fs::path& file)
 {
-    return {{"Driver", "SQLite3"},     {"Database", file.string()}, {"NoCreat", "1"},
-            {JournalKey, SafeJournal}, {"SyncPragma", "FULL"},      {"Timeout", "60000"}};
+    return {{"Driver", "SQLite3"},
+            {"Database", file.string()},
+            {"NoCreat", "1"},
+            {"SyncPragma", "FULL"},
+            {"Timeout", "60000"}};
 }
 
 std::string SafeConnectionAttributes(const std::string& name)
 {
-    // Only SQLite's driver knows the setting; without it the driver leaves the journal as the file has it,
-    // which the engine looks at once connected.
-    char mode[64] = {};
-    SQLGetPrivateProfileString(name.c_str(), JournalKey, "", mode, sizeof mode, "odbc.ini");
-    if (!*mode || IsRollbackJournal(mode))
-        return {};
-    // A data source of the system's is left to its administrator, and overruled at every connection.
-    Rewrite(name, JournalKey, SafeJournal);
-    return std::string(JournalKey) + "=" + SafeJournal + ";";
+    // Only SQLite's driver knows these settings; a data source that names none of them is left as it is.
+    std::string overrules;
+    for (const auto& [key, value, instead] : HeldSettings) {
+        char setting[64] = {};
+        SQLGetPrivateProfileString(name.c_str(), key, "", setting, sizeof setting, "odbc.ini");
+        if (*setting && !(value && core::EqualNoCase(core::Trim(setting), value)))
+            overrules += std::string(key) + "=" + instead + ";";
+    }
+    return overrules;
 }
 
 void Register(const std::string& name, const Attributes& attributes)

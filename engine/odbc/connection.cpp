@@ -1,6 +1,8 @@
 #include "engine/odbc/connection.h"
 
+#include "engine/odbc/sqlitefiles.h"
 #include "engine/odbc/statement.h"
+#include "platform/core/text.h"
 
 namespace odbc {
 namespace {
@@ -12,6 +14,13 @@ constexpr std::size_t MostPreparedStatements = 256;
 bool FitsConnectionString(std::string_view value)
 {
     return value.find_first_of(";{}=%+ ") == std::string::npos;
+}
+
+/// Whether SQLite's driver reads the name of a data source back from a connection string as it is: it ends
+/// each value at the next ";" and knows no quotes.
+bool CarriesName(std::string_view name)
+{
+    return name.find(';') == std::string::npos && !name.starts_with('{') && core::Trim(name) == name;
 }
 
 bool FitsConnectionString(const Credentials& credentials)
@@ -48,6 +57,7 @@ SQLSMALLINT LengthOf(const std::string& text)
 
 Connection::Connection() : m_environment(std::make_unique<Handle>(SQL_HANDLE_ENV, nullptr))
 {
+    KeepSqliteLocksWithTheirFiles();
     m_environment->Check(
         SQLSetEnvAttr(*m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
     m_handle = std::make_unique<Handle>(SQL_HANDLE_DBC, m_environment.get());
@@ -67,8 +77,8 @@ void Connection::Connect(const Credentials& credentials)
         return;
     }
     // Only SQLite's driver is given settings, and it checks no logon: one that the text cannot carry is left
-    // out.
-    if (!attributes.empty() && FitsConnectionString(dataSource)) {
+    // out. So is a setting that the name keeps out of the text; the engine puts it right once connected.
+    if (!attributes.empty() && CarriesName(dataSource)) {
         Connect("DSN=" + dataSource + ";" + (FitsConnectionString(credentials) ? logon : "") + attributes,
                 false);
         return;
@@ -131,6 +141,20 @@ void Connection::SetAutocommit(bool on)
     m_handle->Check(
         SQLSetConnectAttr(*m_handle, SQL_ATTR_AUTOCOMMIT,
                           reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0));
+    m_autocommit = on;
+}
+
+void Connection::Idle()
+{
+    Rollback();
+    if (!m_autocommit)
+        SetAutocommit(true);
+}
+
+void Connection::Resume()
+{
+    if (m_autocommit)
+        SetAutocommit(false);
 }
 
 void Connection::OutsideTransaction(const std::function<void()>& work)

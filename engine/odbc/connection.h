@@ -61,6 +61,11 @@ public:
     void Commit();
     void Rollback();
 
+    /// Ends the transaction and has every statement commit itself from now on, so that whoever runs
+    /// statements of their own through the handle holds nothing open for long. Resume goes back.
+    void Idle();
+    void Resume();
+
     /// Runs `work` with every statement committed as it runs, for what a database refuses inside a
     /// transaction. What was not committed before is rolled back.
     void OutsideTransaction(const std::function<void()>& work);
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<Handle> m_environment;
     std::unique_ptr<Handle> m_handle;
     bool m_connected = false;
+    bool m_autocommit = true;
     std::unordered_map<std::string, std::shared_ptr<Statement>> m_prepared;
 
     std::mutex m_cancelMutex;

@@ -1,5 +1,6 @@
-// SQLite's journal: whatever a data source or its file ask for, the engine works with a rollback journal,
-// which holds the database's locks no longer than a transaction.
+// SQLite's journal and settings: whatever a data source or its file ask for, every connection of the engine
+// works with a write-ahead log and full syncs, waits for another program as long as its data source says,
+// and no reader holds a save up.
 #include "engine/kordata.h"
 #include "platform/core/files.h"
 #include "records/logoninfo.h"
@@ -10,7 +11,13 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include <sql.h>
+#include <sqlext.h>
+
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -23,23 +30,64 @@ std::string Shell(const TestDatabase& database, const std::string& sql)
     return output.substr(0, output.find_last_not_of('\n') + 1);
 }
 
-/// The line of the user's odbc.ini that sets the journal of the data source.
-std::string JournalSetting(const TestDatabase& database)
+/// Another program that has run `sql` on the database, and holds on to what that took until it is ended.
+std::unique_ptr<ChildProcess> Holding(const TestDatabase& database, const std::string& sql)
 {
-    const std::string text = core::ReadFile(UsePrivateOdbcIni()).value();
-    const std::size_t section = text.find("[" + database.Name() + "]");
-    const std::size_t line = text.find("ournalMode", section);
-    const std::size_t next = text.find('[', section + 1);
-    return line < next ? text.substr(line - 1, text.find('\n', line) - line + 1) : "";
+    // The shell writes nothing out before it ends, but runs a command only after what came before.
+    const std::filesystem::path mark = database.File().parent_path() / "holding";
+    std::filesystem::remove(mark);
+    auto holder = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"sqlite3", "-batch", "-cmd", sql, database.File(),
+                                 ".shell touch " + mark.native(), ".shell sleep 60"});
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(mark) || holder->HasEnded(); }));
+    EXPECT_FALSE(holder->HasEnded()) << holder->Output();
+    return holder;
 }
 
-/// Replaces the line of the data source's entry that sets `key`.
+/// The entry of the data source in the user's odbc.ini.
+std::string Entry(const TestDatabase& database)
+{
+    const std::string text = core::ReadFile(UsePrivateOdbcIni()).value();
+    const std::size_t section = text.find("[" + database.Name() + "]\n");
+    return text.substr(section, text.find("\n[", section + 1) - section);
+}
+
+/// Replaces the line of the data source's entry that sets `key`, or adds one.
 void ChangeSetting(const TestDatabase& database, const std::string& key, const std::string& setting)
 {
     std::string text = core::ReadFile(UsePrivateOdbcIni()).value();
-    const std::size_t start = text.find(key, text.find("[" + database.Name() + "]"));
-    text.replace(start, text.find('\n', start) - start, setting);
+    const std::size_t section = text.find("[" + database.Name() + "]\n");
+    const std::size_t end = std::min(text.find("\n[", section + 1), text.size());
+    if (const std::size_t start = text.find(key + " =", section); start < end)
+        text.replace(start, text.find('\n', start) - start, setting);
+    else
+        text.insert(text.find('\n', section) + 1, setting + "\n");
     ASSERT_TRUE(core::WriteFile(UsePrivateOdbcIni(), text));
+}
+
+/// Adds a data source named `name` with the same entry.
+void AddDataSourceNamed(const TestDatabase& database, const std::string& name)
+{
+    std::string entry = Entry(database);
+    entry.replace(0, entry.find('\n'), "[" + name + "]");
+    ASSERT_TRUE(
+        core::WriteFile(UsePrivateOdbcIni(), core::ReadFile(UsePrivateOdbcIni()).value() + "\n" + entry));
+}
+
+/// The value of a pragma, read as whoever has the engine's connection handle would.
+std::string Pragma(void* connection, const std::string& name)
+{
+    SQLHSTMT statement = nullptr;
+    SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+    char value[64] = {};
+    SQLLEN length = 0;
+    const std::string sql = "PRAGMA " + name;
+    if (SQL_SUCCEEDED(
+            SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement)))
+        SQLGetData(statement, 1, SQL_C_CHAR, value, sizeof value, &length);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return value;
 }
 
 class Journals : public testing::Test {
@@ -47,7 +95,7 @@ protected:
     void SetUp() override
     {
         KESetMessageHandler([](KEErrorInfo* error) {
-            messages.push_back(error->Message);
+            messages.push_back(error->SqlState + " " + error->Message);
             return -1;
         });
     }
@@ -59,74 +107,132 @@ protected:
         messages.clear();
     }
 
-    static int Logon(const TestDatabase& database)
+    static int Logon(const std::string& dataSource, int flags = LogonFlag::KeepSession)
     {
-        KSLogonBlock block(database.Name(), TestDatabase::Administrator, TestDatabase::Password,
-                           LogonFlag::KeepSession);
-        return KELogon(&block);
+        KSLogonBlock block(dataSource, TestDatabase::Administrator, TestDatabase::Password, flags);
+        const int result = KELogon(&block);
+        connection = block.connection;
+        return result;
+    }
+
+    static int InsertAccount(const std::string& code)
+    {
+        KSAccount account;
+        account.Code = code;
+        return KEInsertAccount(&account, KEFlag::Row);
     }
 
     static inline std::vector<std::string> messages;
+    static inline void* connection = nullptr;
 };
 
-TEST_F(Journals, OfANewDataSourceHoldLocksOnlyWithinATransaction)
+TEST_F(Journals, OfANewDataSourceAreAWriteAheadLogThatNoReaderHoldsUp)
 {
     const TestDatabase database(DatabaseKind::SQLite);
-    EXPECT_EQ(JournalSetting(database), "JournalMode = TRUNCATE");
-    ASSERT_EQ(Logon(database), KEResult::Ok);
-    KSAccount account;
-    account.Code = "ACME";
-    ASSERT_EQ(KEInsertAccount(&account, KEFlag::Row), KEResult::Ok);
+    ASSERT_EQ(Shell(database, "PRAGMA journal_mode"), "wal");
+    ChangeSetting(database, "Timeout", "Timeout = 2000");
+    ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+    ASSERT_EQ(InsertAccount("ACME"), KEResult::Ok);
+
+    // Another program reads, and stays in its transaction.
+    const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Account;");
+    EXPECT_EQ(InsertAccount("Second"), KEResult::Ok);
     KSAccountList accounts;
     ASSERT_EQ(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
-
-    // Between two calls another program gets the whole database at once, and never finds a log beside it.
-    EXPECT_EQ(Shell(database, "PRAGMA busy_timeout = 0; BEGIN EXCLUSIVE; SELECT Code FROM Account; COMMIT;"),
-              "0\nACME");
-    EXPECT_FALSE(std::filesystem::exists(database.File().string() + "-wal"));
+    EXPECT_EQ(accounts.GetCount(), 2);
+    // Between two calls another program may write at once.
+    EXPECT_EQ(
+        Shell(database, "PRAGMA busy_timeout = 0; BEGIN EXCLUSIVE; SELECT count(*) FROM Account; COMMIT;"),
+        "0\n2");
+    EXPECT_THAT(messages, testing::IsEmpty());
 }
 
-TEST_F(Journals, OfTheOldSettingsGiveWayToARollbackJournalAtLogon)
+TEST_F(Journals, NoSettingOfTheDataSourceWeakensAConnection)
 {
     const struct {
+        const char* name; ///< Appended to the data source's own.
+        const char* key;
         const char* setting;
-        const char* becomes;
     } cases[] = {
-        {"JournalMode = WAL", "JournalMode = TRUNCATE"},
-        {"journalmode=wal", "JournalMode = TRUNCATE"},
-        {"JournalMode = MEMORY", "JournalMode = TRUNCATE"},
-        {"JournalMode = DELETE", "JournalMode = DELETE"},
-        {"Journal = none", ""}, // The file keeps its own mode, which the engine changes.
+        {"", "JournalMode", "JournalMode = DELETE"},   {"", "JournalMode", "JournalMode = TRUNCATE"},
+        {"", "JournalMode", "journalmode=memory"},     {"", "JournalMode", "JournalMode = OFF"},
+        {"", "JournalMode", "Journal = none"}, // The driver leaves the file in the journal that it has.
+        {"", "SyncPragma", "SyncPragma = NORMAL"},     {"", "SyncPragma", "SyncPragma = OFF"},
+        {" team", "SyncPragma", "SyncPragma = OFF"},   {";{x}=%+", "JournalMode", "JournalMode = DELETE"},
+        {";{x}=%+", "SyncPragma", "SyncPragma = OFF"},
     };
     for (const auto& c : cases) {
         const TestDatabase database(DatabaseKind::SQLite);
-        ChangeSetting(database, "JournalMode", c.setting);
-        ASSERT_EQ(Shell(database, "PRAGMA journal_mode = WAL"), "wal");
+        ChangeSetting(database, c.key, c.setting);
+        const std::string name = database.Name() + c.name;
+        if (*c.name)
+            AddDataSourceNamed(database, name);
+        ASSERT_EQ(Shell(database, "PRAGMA journal_mode = DELETE"), "delete");
+        const std::string settings = core::ReadFile(UsePrivateOdbcIni()).value();
 
-        ASSERT_EQ(Logon(database), KEResult::Ok) << c.setting;
-        EXPECT_EQ(JournalSetting(database), c.becomes) << c.setting;
-        EXPECT_NE(Shell(database, "PRAGMA journal_mode"), "wal") << c.setting;
+        ASSERT_EQ(Logon(name), KEResult::Ok) << name << ": " << c.setting;
+        EXPECT_EQ(Pragma(connection, "journal_mode"), "wal") << name << ": " << c.setting;
+        EXPECT_EQ(Pragma(connection, "synchronous"), "2") << name << ": " << c.setting;
+        EXPECT_EQ(Shell(database, "PRAGMA journal_mode"), "wal") << name << ": " << c.setting;
+        EXPECT_EQ(core::ReadFile(UsePrivateOdbcIni()).value(), settings) << "The user's settings are theirs";
         KELogoff();
     }
     EXPECT_THAT(messages, testing::IsEmpty());
 }
 
-TEST_F(Journals, HeldInWriteAheadModeByAnotherProgramRefuseTheLogonAndSaySo)
+TEST_F(Journals, AreCheckedAtEveryConnectionWhenEveryCallConnects)
 {
     const TestDatabase database(DatabaseKind::SQLite);
-    ChangeSetting(database, "Timeout", "Timeout = 200");
-    ASSERT_EQ(Shell(database, "PRAGMA journal_mode = WAL"), "wal");
-    // Another program keeps the database open in that mode for as long as it runs.
-    ChildProcess holder(
-        {"sqlite3", "-batch", "-cmd", "SELECT count(*) FROM Users", database.File(), ".shell sleep 30"});
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(database.File().string() + "-shm"); }));
+    ChangeSetting(database, "JournalMode", "JournalMode = DELETE");
+    ASSERT_EQ(Logon(database.Name(), 0), KEResult::Ok);
+    for (const char* code : {"First", "Second"}) {
+        // Between calls the engine holds no connection, and another program may change the file.
+        ASSERT_EQ(Shell(database, "PRAGMA journal_mode = DELETE"), "delete");
+        ASSERT_EQ(InsertAccount(code), KEResult::Ok);
+        EXPECT_EQ(Shell(database, "PRAGMA journal_mode"), "wal") << code;
+    }
+    EXPECT_THAT(messages, testing::IsEmpty());
+}
 
-    EXPECT_NE(Logon(database), KEResult::Ok);
+TEST_F(Journals, OfAFileThatAnotherProgramHoldsLetTheLogonGoOnAtOnce)
+{
+    for (const char* journal : {"wal", "delete"}) {
+        const TestDatabase database(DatabaseKind::SQLite);
+        ChangeSetting(database, "Timeout", "Timeout = 20000");
+        ChangeSetting(database, "JournalMode", "JournalMode = WAL");
+        ASSERT_EQ(Shell(database, std::string("PRAGMA journal_mode = ") + journal), journal);
+        const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Users;");
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Logon(database.Name()), KEResult::Ok) << journal;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << journal;
+        // A reader keeps a rollback journal's writers out until it lets go; the next logon changes the file.
+        if (journal == std::string("wal")) {
+            EXPECT_EQ(InsertAccount("ACME"), KEResult::Ok);
+        }
+        KELogoff();
+    }
+}
+
+TEST_F(Journals, ASaveThatAnotherProgramHoldsUpWaitsTheTimeoutOnceAndSaysWhy)
+{
+    TestDatabase database(DatabaseKind::SQLite);
+    ChangeSetting(database, "Timeout", "Timeout = 2000");
+    ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+    auto writer = Holding(database, "BEGIN IMMEDIATE;");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(InsertAccount("ACME"), KEResult::Ok);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(waited, 1900ms);
+    EXPECT_LT(waited, 3500ms);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_THAT(messages[0], HasSubstr("write-ahead mode"));
-    EXPECT_THAT(messages[0], HasSubstr("JournalMode = TRUNCATE"));
-    KSUserList users;
-    EXPECT_EQ(KEFetchUsers(&users, nullptr, nullptr, KEFlag::Row), KEResult::NotLoggedOn);
+    EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database"));
+    EXPECT_THAT(messages[0], HasSubstr("your changes are kept"));
+
+    writer.reset();
+    EXPECT_EQ(InsertAccount("ACME"), KEResult::Ok);
+    EXPECT_EQ(database.Count("Account"), 1);
 }
 
 } // namespace

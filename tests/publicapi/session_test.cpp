@@ -3,9 +3,13 @@
 #include "tests/publicapi/linktest.h"
 #include "tests/support/childprocess.h"
 
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
+#include <sql.h>
+#include <sqlext.h>
 #include <unistd.h>
 
 using testing::HasSubstr;
@@ -112,6 +116,78 @@ TEST_P(SqliteSession, KeepsWhatItSavesWhateverElseTheProcessDoesWithTheDatabaseF
         {"sqlite3", "-batch", database.File(), "SELECT Name FROM Account; SELECT count(*) FROM Incident"});
     ASSERT_EQ(reader.Wait(), 0) << reader.Output();
     EXPECT_EQ(reader.Output(), "After\n1\n");
+}
+
+TEST_P(SqliteSession, StaysWholeWhateverAThreadDoesWithTheDatabaseFileWhileBothProgramsSave)
+{
+    const TemporaryDirectory directory;
+    const std::filesystem::path example = BuildExample(directory);
+    ASSERT_EQ(LogOn(), KI_OK);
+
+    // Any library in the process may look into the file at any moment, even in the middle of a save.
+    std::jthread prying([&](const std::stop_token& stop) {
+        for (char header[100]; !stop.stop_requested();) {
+            const int descriptor = open(database.File().c_str(), O_RDONLY | O_CLOEXEC);
+            if (descriptor >= 0 && read(descriptor, header, sizeof header) >= 0)
+                close(descriptor);
+        }
+    });
+    constexpr int OtherIncidents = 12;
+    std::atomic<bool> otherFiling = true;
+    std::jthread other([&] {
+        for (int run = 0; run < OtherIncidents; ++run) {
+            ChildProcess filing({example, database.Name(), "admin", "/Tools", "v1.0", "bob", "Crash"},
+                                TestDatabase::Password + std::string("\n"));
+            EXPECT_EQ(filing.Wait(), 0) << filing.Output();
+        }
+        otherFiling = false;
+    });
+
+    int saved = 0;
+    for (; otherFiling || saved < 50; ++saved) {
+        KIAccountInfo account{.Code = Text("A" + std::to_string(saved)), .Rate = KI_NULL_DOUBLE};
+        ASSERT_EQ(KIInsertAccount(&account), KI_OK) << saved;
+    }
+    other.join();
+    prying.request_stop();
+    prying.join();
+
+    ChildProcess reader(
+        {"sqlite3", "-batch", database.File(),
+         "PRAGMA integrity_check; SELECT count(*) FROM Account; SELECT count(*) FROM Incident"});
+    ASSERT_EQ(reader.Wait(), 0) << reader.Output();
+    EXPECT_EQ(reader.Output(), "ok\n" + std::to_string(saved) + "\n" + std::to_string(OtherIncidents) + "\n");
+}
+
+TEST_P(Session, ACallersOwnQueryThroughTheConnectionHoldsNobodyUp)
+{
+    const TemporaryDirectory directory;
+    const std::filesystem::path example = BuildExample(directory);
+    KILogonInfo info = LogonInfo("admin", TestDatabase::Password, KI_LOGON_QUIET | KI_LOGON_KEEP_CONNECTION);
+    ASSERT_EQ(KILogon(&info), KI_OK);
+    int count = 0;
+    ASSERT_EQ(KIFetchUsers(&count, nullptr), KI_OK);
+
+    // What the interface does not offer, the caller reads through the connection, and then idles.
+    SQLHSTMT statement = nullptr;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, info.Connection, &statement)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(
+        statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>("SELECT count(*) FROM Incident")), SQL_NTS)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(statement)));
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+
+    ChildProcess other({example, database.Name(), "admin", "/Tools", "v1.0", "bob", "Crash"},
+                       TestDatabase::Password + std::string("\n"));
+    EXPECT_EQ(other.Wait(), 0) << other.Output();
+    if (GetParam() == DatabaseKind::SQLite) {
+        // No reader is left that the log would have to be kept for.
+        ChildProcess checkpoint({"sqlite3", "-batch", database.File(), "PRAGMA wal_checkpoint(TRUNCATE)"});
+        ASSERT_EQ(checkpoint.Wait(), 0) << checkpoint.Output();
+        EXPECT_EQ(checkpoint.Output(), "0|0|0\n");
+    } else {
+        EXPECT_EQ(database.Count("pg_stat_activity WHERE state = 'idle in transaction'"), 0);
+    }
+    EXPECT_EQ(KIFetchUsers(&count, nullptr), KI_OK);
 }
 
 } // namespace

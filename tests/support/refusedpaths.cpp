@@ -23,8 +23,17 @@ void MakePipe(const fs::path& path)
 /// One line per entry below each folder, but for the folders themselves, whose times change with any file
 /// that a feature makes and removes again where it may. It opens no file, since closing one of the
 /// database's would drop the driver's locks.
-std::set<std::string> Describe(const std::vector<fs::path>& folders, const fs::path& journal)
+std::set<std::string> Describe(const std::vector<fs::path>& folders, const fs::path& database)
 {
+    // The driver writes its log and shared memory with every save, and makes them anew when the last
+    // connection has gone; it leaves an empty rollback journal after a transaction of its own.
+    const auto driverKeeps = [&](const fs::path& path, const struct stat& status) {
+        const auto companion = [&](const char* suffix) { return path == database.string() + suffix; };
+        return companion("-wal") || companion("-shm") ||
+               (companion("-journal") && S_ISREG(status.st_mode) && status.st_size == 0);
+    };
+    struct stat databaseStatus {};
+    const ino_t databaseInode = stat(database.c_str(), &databaseStatus) == 0 ? databaseStatus.st_ino : 0;
     std::set<std::string> lines;
     for (const fs::path& folder : folders) {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
@@ -32,13 +41,16 @@ std::set<std::string> Describe(const std::vector<fs::path>& folders, const fs::p
             lstat(entry.path().c_str(), &status);
             if (std::ranges::find(folders, entry.path()) != folders.end())
                 continue;
-            // The driver leaves an empty rollback journal after its own transactions.
-            if (entry.path() == journal && S_ISREG(status.st_mode) && status.st_size == 0)
+            if (driverKeeps(entry.path(), status))
                 continue;
             std::ostringstream line;
             line << entry.path().native() << " mode " << std::oct << status.st_mode << std::dec << " inode "
-                 << status.st_ino << " links " << status.st_nlink << " size " << status.st_size << " changed "
-                 << status.st_mtim.tv_sec << '.' << status.st_mtim.tv_nsec;
+                 << status.st_ino << " links " << status.st_nlink;
+            // The driver copies its log into the database whenever it likes; only another file in its place
+            // would be a feature's doing.
+            if (status.st_ino != databaseInode)
+                line << " size " << status.st_size << " changed " << status.st_mtim.tv_sec << '.'
+                     << status.st_mtim.tv_nsec;
             lines.insert(line.str());
         }
     }
@@ -83,7 +95,7 @@ RefusedPaths::RefusedPaths(fs::path database, const RefusedPlaces& places) : m_d
 
     m_paths = {
         {"the database", data, name, FileRefusal::DataSourceFile},
-        {"its write-ahead log, not there yet", data, name + "-wal", FileRefusal::DataSourceFile, false},
+        {"its rollback journal, not there yet", data, name + "-journal", FileRefusal::DataSourceFile, false},
         {"a hard link", m_links, named("hardlink"), FileRefusal::DataSourceFile},
         {"a symbolic link", m_links, named("symlink"), FileRefusal::DataSourceFile},
         {"a path through ..", data / ".." / data.filename() / ".", name, FileRefusal::DataSourceFile},
@@ -116,8 +128,7 @@ RefusedPaths::RefusedPaths(fs::path database, const RefusedPlaces& places) : m_d
 
 std::set<std::string> RefusedPaths::Snapshot() const
 {
-    std::set<std::string> lines =
-        Describe({m_database.parent_path(), m_links}, m_database.string() + "-journal");
+    std::set<std::string> lines = Describe({m_database.parent_path(), m_links}, m_database);
     struct stat device {};
     lstat("/dev/zero", &device);
     lines.insert("/dev/zero mode " + std::to_string(device.st_mode) + " device " +

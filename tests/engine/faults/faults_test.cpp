@@ -45,8 +45,9 @@ protected:
                 continue;
             }
 
-            // The engine gets over a rollback that fails while there is nothing to roll back.
-            ASSERT_THAT(function, testing::AnyOf("", "SQLEndTran"));
+            // The engine gets over a rollback that fails while there is nothing to roll back, and over a
+            // connection that stays in its transactions after the save.
+            ASSERT_THAT(function, testing::AnyOf("", "SQLEndTran", "SQLSetConnectAttr"));
             ASSERT_EQ(database.Count("Incident, Incident_Contacts WHERE Incident.IncidentID = "
                                      "Incident_Contacts.IncidentID AND CAST(ts AS INTEGER) = " +
                                      std::to_string(incident->Stamp)),
