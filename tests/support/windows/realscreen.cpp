@@ -3,28 +3,17 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/environmentvariable.h"
 #include "tests/support/eventually.h"
+#include "tests/support/xserver.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
 constexpr const char* OnScreen = "KORVANE_TEST_ON_SCREEN";
-
-/// The server writes it on a line of its own once it takes connections.
-std::string DisplayNumber(const ChildProcess& server)
-{
-    std::istringstream output(server.Output());
-    for (std::string line; std::getline(output, line) && !output.eof();) {
-        if (!line.empty() && line.find_first_not_of("0123456789") == line.npos)
-            return line;
-    }
-    return {};
-}
 
 } // namespace
 
