@@ -1,31 +1,14 @@
 #include "tests/programs/screen.h"
 
 #include "tests/support/eventually.h"
+#include "tests/support/xserver.h"
 
 #include <csignal>
-#include <sstream>
 #include <stdexcept>
-
-namespace {
-
-/// The server writes it on a line of its own once it takes connections, perhaps after some warnings.
-std::string DisplayNumber(const ChildProcess& server)
-{
-    std::istringstream output(server.Output());
-    for (std::string line; std::getline(output, line) && !output.eof();) {
-        if (!line.empty() && line.find_first_not_of("0123456789") == line.npos)
-            return line;
-    }
-    return {};
-}
-
-} // namespace
 
 Screen::Screen(Workstation& workstation) : m_workstation(workstation)
 {
-    // -r: a key that a busy machine is slow to release must not repeat.
-    m_server = workstation.Start(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset", "-r"});
+    m_server = workstation.Start(XvfbArguments());
     if (!Eventually([&] { return !DisplayNumber(*m_server).empty(); }))
         throw std::runtime_error("Xvfb does not start: " + m_server->Output());
     workstation.Export("DISPLAY", ":" + DisplayNumber(*m_server));

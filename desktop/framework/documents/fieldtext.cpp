@@ -12,7 +12,10 @@ bool KSCheckTextLength(ui::Text fieldName, std::string& text, std::size_t limit)
     const std::size_t length = core::CountCharacters(text);
     if (length < limit)
         return false;
-    text.resize(core::LeftCharacters(text, limit - 1).size());
+    std::size_t kept = core::LeftCharacters(text, limit - 1).size();
+    if (kept > 0 && text.compare(kept - 1, 2, "\r\n") == 0)
+        --kept;
+    text.resize(kept);
     ui::ShowError(DocumentTexts::Truncated(fieldName, length, limit - 1));
     return true;
 }
@@ -22,10 +25,10 @@ bool KSAppendNoteHeader(std::string& text, std::size_t limit)
     std::string noted = text;
     if (!noted.empty()) {
         noted.erase(noted.find_last_not_of(" \t\r\n\f\v") + 1);
-        noted += "\r\n\r\n";
+        noted.append(KSLineBreak).append(KSLineBreak);
     }
     const std::string now = KSDateTime::FormatTime(KSDateTime::Now());
-    noted += ui::FromQt(DocumentTexts::NoteHeader(App().Session().UserID(), now)) + "\r\n";
+    noted.append(ui::FromQt(DocumentTexts::NoteHeader(App().Session().UserID(), now))).append(KSLineBreak);
     if (core::CountCharacters(noted) > limit)
         return false;
     text = std::move(noted);

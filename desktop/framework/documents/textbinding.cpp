@@ -3,13 +3,10 @@
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/documents/fieldtext.h"
 #include "desktop/framework/documents/texts.h"
-#include "platform/core/text.h"
 #include "records/base/layout.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-#include <cstring>
 
 namespace {
 
@@ -62,6 +59,8 @@ KSTextBinding::KSTextBinding(QWidget& box, KSTextValue value, std::function<void
           App().SetStatus(DocumentTexts::HoldsAtMost(m_value.name, m_value.limit));
       })
 {
+    // The line breaks that the user adds are stored as the stored texts and the note headers have them.
+    m_limit.SetLineBreakLength(KSLineBreak.size());
     const auto changed = [this, onTyped = std::move(onTyped)] {
         if (!m_showing)
             onTyped();
@@ -87,7 +86,7 @@ void KSTextBinding::Load(const KSRecord& record, KSUpdate code)
     if (isSameRecord && text == m_known && !offersNote)
         return;
     m_shownRecord = const_cast<KSRecord*>(&record);
-    Know(text);
+    m_known = text;
     m_pending = false;
     if (offersNote)
         KSAppendNoteHeader(text, m_value.limit);
@@ -98,9 +97,10 @@ void KSTextBinding::NoteTyping(KSRecord& record)
 {
     m_pending = true;
     m_noteBegun = true;
+    // The whole text, which a store of the record checks as Save does.
     if (m_value.writesAtOnce) {
-        m_value.write(record, std::string(core::LeftCharacters(BoxText(), m_value.limit)));
-        Know(m_value.read(record));
+        m_value.write(record, BoxText());
+        m_known = m_value.read(record);
     }
 }
 
@@ -111,54 +111,30 @@ bool KSTextBinding::Save(KSRecord& record)
         return true;
     const KSRef<KSRecord> alive = &record;
     std::string text = BoxText();
-    if (KSCheckTextLength(m_value.name, text, m_value.limit + 1))
+    const bool cut = KSCheckTextLength(m_value.name, text, m_value.limit + 1);
+    if (cut)
         Show(text);
-    if (!alive || m_value.writesAtOnce)
+    if (!alive || (m_value.writesAtOnce && !cut))
         return true;
 
     m_pending = !m_value.write(record, text);
     if (alive && !m_pending)
-        Know(m_value.read(record));
+        m_known = m_value.read(record);
     return !m_pending;
 }
 
 std::string KSTextBinding::BoxText() const
 {
-    if (const auto* line = qobject_cast<QLineEdit*>(&m_box))
-        return ui::FromQt(line->text());
-
-    // The raw text keeps no-break spaces.
-    const QString lineEnd = LineEnd();
-    QString text = static_cast<QPlainTextEdit&>(m_box).document()->toRawText();
-    return ui::FromQt(
-        text.replace(QChar::ParagraphSeparator, lineEnd).replace(QChar::LineSeparator, lineEnd));
-}
-
-void KSTextBinding::Know(std::string value)
-{
-    m_known = std::move(value);
-    m_limit.SetLineBreakLength(std::strlen(LineEnd()));
-}
-
-const char* KSTextBinding::LineEnd() const
-{
-    // A value that came with CR LF line ends goes on having them.
-    return m_known.find("\r\n") == std::string::npos ? "\n" : "\r\n";
+    return ui::FromQt(m_limit.Text());
 }
 
 void KSTextBinding::Show(const std::string& text)
 {
     m_showing = true;
-    m_limit.Admit([&] {
-        if (auto* line = qobject_cast<QLineEdit*>(&m_box)) {
-            line->setText(ui::ToQt(text));
-            line->setCursorPosition(0);
-        } else {
-            auto& lines = static_cast<QPlainTextEdit&>(m_box);
-            lines.setPlainText(ui::ToQt(text));
-            if (m_value.note != KSNoteHeader::None)
-                lines.moveCursor(QTextCursor::End);
-        }
-    });
+    m_limit.SetText(ui::ToQt(text));
+    if (auto* line = qobject_cast<QLineEdit*>(&m_box))
+        line->setCursorPosition(0);
+    else if (m_value.note != KSNoteHeader::None)
+        static_cast<QPlainTextEdit&>(m_box).moveCursor(QTextCursor::End);
     m_showing = false;
 }

@@ -29,7 +29,8 @@ struct KSTextValue {
     std::function<bool(KSRecord&, const std::string&)> write;
 
     /// Whether `write` runs at every key, and not only when the box is left. It may then ask and refuse
-    /// nothing.
+    /// nothing. It is given the whole text, longer than the limit too: Save cuts it, and every store of the
+    /// record saves the record's views first.
     bool writesAtOnce = false;
 
     KSNoteHeader note = KSNoteHeader::None;
@@ -45,6 +46,7 @@ public:
     ///
     /// The box takes no more than the limit, and the status bar says so as the user tries to add more. A
     /// value that is longer already is shown whole; the box then takes no more than that, and Save cuts it.
+    /// What the user leaves alone is stored as it was read, line breaks included.
     KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped);
 
     /// Shows the value. A box whose value has not changed is left alone, with its caret and what was typed.
@@ -58,8 +60,6 @@ public:
 
 private:
     std::string BoxText() const;
-    void Know(std::string value); ///< The value as it was last read or written.
-    const char* LineEnd() const;
     void Show(const std::string& text);
 
     QWidget& m_box;

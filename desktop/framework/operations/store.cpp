@@ -2,12 +2,14 @@
 #include "desktop/framework/app/activity.h"
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/documents/document.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/description.h"
 #include "desktop/framework/operations/questions.h"
 #include "desktop/framework/settings/settings.h"
 #include "engine/results.h"
+#include "platform/ui/documentmanager.h"
 
 namespace {
 
@@ -48,12 +50,24 @@ int Write(KSRecord& record, const KSEntityDescription& entity)
     return result;
 }
 
+/// What the user has typed into a record's window reaches the record through the checks of the window's Save,
+/// whichever command stores it.
+bool SaveViewsOf(const KSRecord& record)
+{
+    KSDocument* document = App().FindOpenDocument(record);
+    return !document || document->SaveViews();
+}
+
 } // namespace
 
 bool KSOperations::Modify(KSRecord& record)
 {
     const KSEntityDescription& entity = KSDescribe(KSEntityOf(record));
-    if (App().Batch().IsBuried(record) || !KSNeedsStoring(record))
+    if (App().Batch().IsBuried(record))
+        return true;
+    if (!SaveViewsOf(record))
+        return false;
+    if (!KSNeedsStoring(record))
         return true;
     if (!KSConnectFor(record))
         return false;
@@ -65,6 +79,12 @@ bool KSOperations::Modify(KSRecord& record)
 
 bool KSOperations::ModifyAll(KSEntity, const KSRecordList& list)
 {
+    // First, so that no record changes while the list is walked.
+    for (ui::Document* open : App().Documents().Documents()) {
+        const auto* document = dynamic_cast<KSDocument*>(open);
+        if (document && document->GetRecord() && list.Contains(*document->GetRecord()) && !open->SaveViews())
+            return false;
+    }
     const KSBatch batch;
     for (KSRecord& record : list) {
         const bool untouched = record.GetState() & RecordBit::Untouched;

@@ -1,6 +1,7 @@
 #include "desktop/framework/windows/editcommands.h"
 
 #include "desktop/framework/commands.h"
+#include "platform/ui/textlimit.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,7 +28,10 @@ KSEditCommands::KSEditCommands(const QWidget& window) : m_window(window)
     const auto isWritable = [this] { return !m_window.focusWidget()->property("readOnly").toBool(); };
     Handle(Cmd::Copy, [this] { WithEdit(m_window, [](auto& edit) { edit.copy(); }); });
     Handle(Cmd::Cut, [this] { WithEdit(m_window, [](auto& edit) { edit.cut(); }); }).When(isWritable);
-    Handle(Cmd::Paste, [this] { WithEdit(m_window, [](auto& edit) { edit.paste(); }); }).When(isWritable);
+    // As the paste key does, so that the box's limit holds and one undo takes the paste back.
+    Handle(Cmd::Paste, [this] {
+        WithEdit(m_window, [](QWidget& edit) { ui::Paste(edit); });
+    }).When(isWritable);
     Handle(Cmd::Undo, [this] { WithEdit(m_window, [](auto& edit) { edit.undo(); }); }).When(isWritable);
 }
 

@@ -3,14 +3,18 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "tests/support/windows/realscreen.h"
 #include "tests/support/windows/windowtest.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +38,25 @@ protected:
     std::string Lines() const
     {
         return lines->document()->toRawText().replace(QChar::ParagraphSeparator, '\n').toStdString();
+    }
+
+    /// With the mouse, as a person does: the drag ends when the button is let go over the target.
+    void DragSelection(const QPlainTextEdit& from, const QWidget& onto)
+    {
+        QWindow* screen = window.windowHandle();
+        QTextCursor middle = from.textCursor();
+        middle.setPosition((middle.selectionStart() + middle.selectionEnd()) / 2);
+        const QPoint start = from.viewport()->mapTo(&window, from.cursorRect(middle).center());
+        const QPoint end = onto.mapTo(&window, onto.rect().center());
+        QTimer::singleShot(50, [screen, end] {
+            QTest::mouseMove(screen, end);
+            QTimer::singleShot(50, [screen, end] { QTest::mouseMove(screen, end + QPoint(1, 0)); });
+            QTimer::singleShot(100, [screen, end] { QTest::mouseRelease(screen, Qt::LeftButton, {}, end); });
+        });
+        QTest::mousePress(screen, Qt::LeftButton, {}, start);
+        QTest::mouseMove(screen, start + QPoint(QApplication::startDragDistance(), 0));
+        QTest::mouseMove(screen, start + QPoint(3 * QApplication::startDragDistance(), 0));
+        QTest::qWait(200);
     }
 
     QWidget window;
@@ -101,6 +124,94 @@ TEST_F(TextLimitTest, LinesCountEachBreakAsTheStoredTextWill)
     EXPECT_TRUE(Drop(*lines->viewport(), dropped));
     EXPECT_EQ(limit.Length(), 6u);
     EXPECT_EQ(refusals, 5);
+}
+
+TEST_F(TextLimitTest, LinesKeepEachStoredLineBreakThatTheUserLeavesAlone)
+{
+    ui::TextLimit limit(*lines, 12, [this] { ++refusals; });
+    limit.SetLineBreakLength(2);
+    const QString stored = "a\nb\r\nc\rd";
+    limit.SetText(stored);
+    EXPECT_EQ(limit.Length(), 8u);
+
+    // Each break is counted as it is stored, so that the box refuses only what would not fit.
+    Focus(window, "lines");
+    Press("Ctrl+Home");
+    Press("End");
+    Press("Delete");
+    EXPECT_EQ(limit.Text(), "ab\r\nc\rd");
+    Press("Ctrl+Z");
+    EXPECT_EQ(limit.Text(), stored);
+    Press("Ctrl+End");
+    for (const char* key : {"Return", "e", "f", "g"})
+        Press(key);
+    EXPECT_EQ(limit.Text(), stored + "\r\nef");
+    EXPECT_EQ(limit.Length(), 12u);
+    EXPECT_EQ(refusals, 1);
+
+    // A break of the text that the box takes in place of a selection is the box's own.
+    lines->selectAll();
+    Paste("lines", "x\ny");
+    EXPECT_EQ(limit.Text(), "x\r\ny");
+}
+
+TEST_F(TextLimitTest, ADropThatIsCutOrRefusedLeavesItsSourceWhole)
+{
+    if (RanOnRealScreen())
+        return;
+    auto* source = ui::TextEdit("source");
+    window.layout()->addWidget(source);
+    source->show();
+    window.layout()->activate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        QWidget* box;
+        const char* before;
+        const char* after;
+        const char* sourceAfter;
+    } cases[] = {
+        {line, "ab", "abword", "one "}, // One that fits moves.
+        {line, "abcdef", "abcdef", "one word"},  {line, "abcd", "abcdwo", "one word"},
+        {lines, "abcdef", "abcdef", "one word"}, {lines, "abcd", "abcdwo", "one word"},
+    };
+    for (const auto& c : cases) {
+        ui::TextLimit limit(*c.box, 6, [] {});
+        limit.SetText(c.before);
+        source->setPlainText("one word");
+        QTextCursor word = source->textCursor();
+        word.setPosition(4);
+        word.setPosition(8, QTextCursor::KeepAnchor);
+        source->setTextCursor(word);
+        DragSelection(*source, c.box == lines ? *lines->viewport() : *c.box);
+        const std::string box = c.box->objectName().toStdString() + " with " + c.before;
+        EXPECT_EQ(limit.Text().toStdString(), c.after) << box;
+        EXPECT_EQ(source->toPlainText().toStdString(), c.sourceAfter) << box;
+    }
+}
+
+TEST_F(TextLimitTest, APasteIntoALineThatIsCutIsUndoneInOneStep)
+{
+    const ui::TextLimit limit(*line, 6, [this] { ++refusals; });
+    Type(window, "line", "ab");
+    Paste("line", "cdefgh");
+    EXPECT_EQ(TextOf(window, "line"), "abcdef");
+    EXPECT_EQ(refusals, 1);
+    Press("Ctrl+Z");
+    EXPECT_EQ(TextOf(window, "line"), "ab");
+    Press("Ctrl+Z");
+    EXPECT_EQ(TextOf(window, "line"), "");
+}
+
+TEST_F(TextLimitTest, ALineTakesAPastedOrDroppedLineBreakAsASpace)
+{
+    const ui::TextLimit limit(*line, 20, [this] { ++refusals; });
+    Paste("line", "a\r\nb\nc\rd");
+    EXPECT_EQ(TextOf(window, "line"), "a b c d");
+    QMimeData dropped;
+    dropped.setText("\ne\r\n");
+    EXPECT_TRUE(Drop(*line, dropped));
+    EXPECT_EQ(TextOf(window, "line"), "a b c d e ");
+    EXPECT_EQ(refusals, 0);
 }
 
 TEST_F(TextLimitTest, AnAdmittedTextStaysWholeAndGrowsNoMore)

@@ -1,6 +1,7 @@
 // The main() of every test program that shows windows.
 #include "platform/ui/application.h"
 #include "tests/support/temporarydirectory.h"
+#include "tests/support/windows/realscreen.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
           "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_IM_MODULE"})
         unsetenv(name);
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
-    setenv("QT_QPA_PLATFORM", "offscreen", true);
+    setenv("QT_QPA_PLATFORM", IsOnRealScreen() ? "xcb" : "offscreen", true);
 
     // The offscreen platform remarks on every window that it cannot raise or resize.
     static const QtMessageHandler print =

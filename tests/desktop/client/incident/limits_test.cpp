@@ -1,11 +1,18 @@
 // An incident's boxes take no more than their fields store, and say so while the user types.
+#include "desktop/framework/commands.h"
 #include "platform/core/text.h"
+#include "platform/ui/mainwindow.h"
 #include "tests/desktop/client/incident/incidenttest.h"
 #include "tests/support/database/databasetest.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTest>
+
+#include <QToolBar>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -14,6 +21,17 @@ protected:
     IncidentLimits() : IncidentTest(GetParam()) {}
 
     static std::string Status() { return TextOf(Frame(), "statusText"); }
+
+    /// The incident's description as another program stored it, read anew by a client that starts again.
+    KSIncident& OpenWithDescription(const std::string& description)
+    {
+        StoreIncident("Crash", Tools());
+        database.Execute("UPDATE Incident SET Description = ?", {description});
+        Restart();
+        KSIncident& incident = Open(Fetched("Crash"));
+        Focus(Form(), "description");
+        return incident;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, IncidentLimits, BothDatabases(), DatabaseName);
@@ -25,6 +43,22 @@ std::string Log(std::size_t characters, const char* lineEnd)
     for (int line = 1; core::CountCharacters(log) < characters; ++line)
         log += "step " + std::to_string(line) + ": é \U0001F600 done" + lineEnd;
     return log;
+}
+
+/// As the box shows it.
+std::string Shown(const std::string& text)
+{
+    return QString::fromStdString(text).replace("\r\n", "\n").toStdString();
+}
+
+/// A button of a toolbar takes no focus from the box that has it.
+void ClickToolbarButton(const char* name, const ui::Command& command)
+{
+    auto& toolbar = Find<QToolBar>(*ui::MainWindow::Current(), name);
+    for (QAction* action : toolbar.actions()) {
+        if (action->text() == command.text)
+            QTest::mouseClick(toolbar.widgetForAction(action), Qt::LeftButton);
+    }
 }
 
 void Paste(const QWidget& form, const char* box, const std::string& text)
@@ -45,8 +79,9 @@ TEST_P(IncidentLimits, TypingPastingAndDroppingStopAtTheLimitWithANote)
     App().SetStatus({});
     Press("X");
     EXPECT_EQ(Status(), "Incident Description holds at most 32766 characters");
-    const std::string description = TextOf(Form(), "description");
+    const std::string description = incident.Description; // With the line breaks of the note, CR LF.
     EXPECT_TRUE(description.starts_with("FROM:admin"));
+    EXPECT_EQ(Shown(description), TextOf(Form(), "description"));
     EXPECT_EQ(core::CountCharacters(description), 32766u);
 
     const std::string subject(120, 's');
@@ -71,13 +106,13 @@ TEST_P(IncidentLimits, TypingPastingAndDroppingStopAtTheLimitWithANote)
     // Opened again, the full description offers no note header, and takes no note.
     Trigger(Cmd::Close);
     Open(incident);
-    EXPECT_EQ(TextOf(Form(), "description"), description);
+    EXPECT_EQ(TextOf(Form(), "description"), Shown(description));
     App().SetStatus({});
     Focus(Form(), "description");
     Press("Ctrl+End");
     Press("X");
     EXPECT_EQ(Status(), "Incident Description holds at most 32766 characters");
-    EXPECT_EQ(TextOf(Form(), "description"), description);
+    EXPECT_EQ(TextOf(Form(), "description"), Shown(description));
     EXPECT_FALSE(IsEnabled(Cmd::Update));
 }
 
@@ -108,6 +143,83 @@ TEST_P(IncidentLimits, ALongerTextFromTheDatabaseIsShownWholeAndCutOnlyWhenEdite
                   " characters long and will be truncated to 32766 characters");
     Trigger(Cmd::Update);
     EXPECT_EQ(Stored("Description"), core::LeftCharacters(edited, 32766));
+}
+
+TEST_P(IncidentLimits, EveryCommandThatStoresATooLongTextChecksItAsSaveDoes)
+{
+    const std::string log = Log(36'400, "\n");
+    KSIncident& incident = OpenWithDescription(log);
+    Press("Ctrl+Home");
+    Press("Delete");
+    const std::string edited = log.substr(1);
+    EXPECT_EQ(incident.Description, edited);
+
+    ExpectMessage("Incident Description is " + std::to_string(core::CountCharacters(edited)) +
+                  " characters long and will be truncated to 32766 characters");
+    ClickToolbarButton("browserToolbar", Cmd::FetchAllIncidents);
+    VerifyExpectations();
+    EXPECT_EQ(Stored("Description"), core::LeftCharacters(edited, 32766));
+}
+
+TEST_P(IncidentLimits, LineBreaksThatTheUserLeavesAloneAreStoredAndCountedAsTheyWere)
+{
+    // Lines that end in LF, and a last one in CR LF.
+    const auto text = [](std::size_t characters) {
+        std::string text;
+        while (text.size() + 12 < characters)
+            text += "123456789\n";
+        return text + std::string(characters - text.size() - 2, '8') + "\r\n";
+    };
+    const std::string noted = text(30'000);
+    OpenWithDescription(noted);
+    App().SetStatus({});
+    Press("Ctrl+End");
+    for (const char* key : {"a", "b", "c"})
+        Press(key);
+    EXPECT_EQ(Status(), "");
+    Trigger(Cmd::Update);
+    const std::string stored = Stored("Description");
+    EXPECT_EQ(stored.substr(0, noted.size() + 12), noted + "\r\nFROM:admin") << "below the note header";
+    EXPECT_TRUE(stored.ends_with("\r\nabc"));
+
+    Trigger(Cmd::Close);
+    const std::string full = text(32'766);
+    database.Execute("UPDATE Incident SET Description = ?", {full});
+    Restart();
+    Open(Fetched("Crash"));
+    Focus(Form(), "description");
+    Press("Ctrl+Home");
+    Press("Delete");
+    Trigger(Cmd::Update);
+    EXPECT_EQ(Stored("Description"), full.substr(1));
+}
+
+TEST_P(IncidentLimits, TheCutOfATooLongTextNeverPartsACarriageReturnFromItsLineFeed)
+{
+    const std::string head(32'765, 'x');
+    OpenWithDescription(head + "\r\n" + std::string(101, 'y'));
+    Press("Ctrl+End");
+    Press("BackSpace");
+    ExpectMessage("Incident Description is 32867 characters long and will be truncated to 32766 characters");
+    Trigger(Cmd::Update);
+    EXPECT_EQ(Stored("Description"), head);
+
+    Focus(Form(), "description");
+    Press("Ctrl+End");
+    Press("z");
+    Trigger(Cmd::Update);
+    EXPECT_EQ(Stored("Description"), head + "z");
+}
+
+TEST_P(IncidentLimits, ANoteAndItsHeaderAreStoredWithTheLineBreaksOfTheNoteHeader)
+{
+    OpenWithDescription("one\ntwo");
+    Press("Ctrl+End");
+    for (const char* key : {"o", "k", "Return", "n", "o"})
+        Press(key);
+    Trigger(Cmd::Update);
+    EXPECT_THAT(Stored("Description"),
+                testing::MatchesRegex("one\ntwo\r\n\r\nFROM:admin    DATE:../../.... ..:..:..\r\nok\r\nno"));
 }
 
 } // namespace
