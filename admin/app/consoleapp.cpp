@@ -21,9 +21,31 @@
 #include "desktop/framework/tips/tipdialog.h"
 #include "platform/ui/application.h"
 #include "platform/ui/documentmanager.h"
+#include "platform/ui/usage.h"
+
+namespace {
+
+constexpr std::string_view UsageText = R"(Usage: korconsole [-Embedding] [FILE...]
+
+The administrator's console of Korvane. After the logon it opens the groups,
+users and report definitions saved in the files.
+
+  -Embedding  log on for another program, and show nothing else
+  --help      show this text
+
+Qt's own options, such as -style NAME, are taken as well.
+)";
+
+} // namespace
 
 int KAApp::Main(int argc, char** argv)
 {
+    if (const auto status = ui::CheckArguments(argc, argv,
+                                               {.program = "korconsole",
+                                                .text = UsageText,
+                                                .options = KSCommandLine::Options,
+                                                .operands = true}))
+        return *status;
     const ui::Application application(argc, argv, "korconsole", ConsoleTexts::Product, Icons::Console);
     return KAApp(KSCommandLine::Parse(QCoreApplication::arguments().mid(1))).Run();
 }

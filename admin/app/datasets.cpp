@@ -15,6 +15,7 @@ namespace {
 
 constexpr auto WholeDatasource = static_cast<KSDataTable>(1000);
 constexpr const char* DumpExtension = ".dmp";
+constexpr std::string_view DumpKind = "Dumps";
 
 class KADatasetDialog : public KSDatasetDialog {
 public:
@@ -47,8 +48,10 @@ bool KAApp::Dump()
 {
     if (!CheckConnection())
         return false;
-    const auto file = ui::AskFileToWrite(ConsoleTexts::DumpCaption, ConsoleTexts::DumpFiles,
-                                         Session().Datasource() + DumpExtension, DumpExtension);
+    // Load lists nothing but *.dmp.
+    const auto file =
+        ui::AskFileToWrite(DumpKind, ConsoleTexts::DumpCaption, ConsoleTexts::DumpFiles,
+                           Session().Datasource() + DumpExtension, DumpExtension, ui::Extension::Always);
     if (!file)
         return true;
     if (!SaveAllModified() || !KADumpFile(*file).Save())
@@ -65,7 +68,7 @@ bool KAApp::Load()
     if (ui::ShowMessage(Texts::ReplacesAllData, ui::Severity::Error, ui::Buttons::YesNo, {},
                         ui::Answer::No) != ui::Answer::Yes)
         return true;
-    const auto file = ui::AskFileToRead(ConsoleTexts::LoadCaption, ConsoleTexts::DumpFiles);
+    const auto file = ui::AskFileToRead(DumpKind, ConsoleTexts::LoadCaption, ConsoleTexts::DumpFiles);
     if (!file)
         return true;
     KADumpFile dump(*file);

@@ -8,6 +8,7 @@
 #include "notify/panel/terminationsignals.h"
 #include "notify/panel/texts.h"
 #include "platform/core/display.h"
+#include "platform/ui/usage.h"
 
 #include <QThread>
 #include <QTimer>
@@ -17,7 +18,22 @@
 
 namespace {
 
-constexpr int ExitUsage = 2;
+constexpr std::string_view UsageText = R"(Usage: koralertd [-U USER -P PASSWORD -D DATASOURCE]
+
+The notification server of Korvane: it turns the changes that the programs
+record into notifications for the users who follow them. Without all three
+options it asks for the logon in its window. With them it logs on at once and
+runs as a service, also where there is no display.
+
+  -U USER        the user to log on as
+  -P PASSWORD    the user's password
+  -D DATASOURCE  the ODBC data source
+  --help         show this text
+
+Qt's own options, such as -style NAME, are taken as well.
+)";
+
+constexpr core::Option Options[] = {{"-U", true}, {"-P", true}, {"-D", true}};
 
 void PrintError(const QString& text)
 {
@@ -45,12 +61,15 @@ void AllowForNoDisplay()
 
 int KNServerApp::Main(int argc, char** argv)
 {
+    if (const auto status =
+            ui::CheckArguments(argc, argv, {.program = "koralertd", .text = UsageText, .options = Options}))
+        return *status;
     const auto commandLine = KNCommandLine::Take(argc, argv);
     if (commandLine.IsUnattended()) {
         AllowForNoDisplay();
     } else if (!core::HasDisplay()) {
         PrintError(KNText::NeedsSwitches);
-        return ExitUsage;
+        return core::ExitMisused;
     }
     return KNServerApp(argc, argv).Run(commandLine);
 }

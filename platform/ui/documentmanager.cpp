@@ -22,6 +22,8 @@ namespace {
 
 using std::filesystem::path;
 
+constexpr std::string_view DocumentKind = "Documents";
+
 Profile RecentFileProfile()
 {
     return Profile("RecentFiles." + FromQt(QGuiApplication::desktopFileName()));
@@ -177,15 +179,16 @@ Document* DocumentManager::AskOpen()
         filters << Filter(kind);
     }
     filters.prepend(Texts::FileFilter(Texts::AllDocuments, patterns.join(' ')));
-    const auto file = AskFileToRead(Texts::OpenCaption, filters.join(";;"));
+    const auto file = AskFileToRead(DocumentKind, Texts::OpenCaption, filters.join(";;"));
     return file ? Open(*file) : nullptr;
 }
 
 bool DocumentManager::SaveAs(Document& document)
 {
     const DocumentTemplate& kind = document.Template();
-    const auto file =
-        AskFileToWrite(Texts::SaveAsCaption, Filter(kind), SuggestedFile(document), kind.extension);
+    // Open tells a document's kind by its extension.
+    const auto file = AskFileToWrite(DocumentKind, Texts::SaveAsCaption, Filter(kind),
+                                     SuggestedFile(document), kind.extension, Extension::Always);
     return file && SaveTo(document, *file);
 }
 

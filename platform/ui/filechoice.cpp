@@ -1,7 +1,6 @@
 #include "platform/ui/filechoice.h"
 
 #include "platform/core/fileguard.h"
-#include "platform/ui/filedialogs.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/text.h"
 
@@ -29,16 +28,19 @@ std::optional<path> AskUntilPermitted(const path& start,
     }
 }
 
-std::optional<path> AskFileToRead(const QString& caption, const QString& filters, const path& start)
+std::optional<path> AskFileToRead(std::string_view kind, const QString& caption, const QString& filters,
+                                  const path& start)
 {
-    return AskUntilPermitted(start, [&](const path& from) { return AskFileToOpen(caption, filters, from); });
+    return AskUntilPermitted(start,
+                             [&](const path& from) { return AskFileToOpen(kind, caption, filters, from); });
 }
 
-std::optional<path> AskFileToWrite(const QString& caption, const QString& filters, const path& start,
-                                   std::string_view extension)
+std::optional<path> AskFileToWrite(std::string_view kind, const QString& caption, const QString& filters,
+                                   const path& start, std::string_view extension, Extension rule)
 {
-    return AskUntilPermitted(
-        start, [&](const path& from) { return AskFileToSave(caption, filters, from, extension); });
+    return AskUntilPermitted(start, [&](const path& from) {
+        return AskFileToSave(kind, caption, filters, from, extension, rule);
+    });
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 // platform/core/fileguard.h).
 #pragma once
 
+#include "platform/ui/filedialogs.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -21,10 +23,13 @@ std::optional<std::filesystem::path> AskUntilPermitted(
     const std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>& ask);
 
 /// AskFileToOpen and AskFileToSave (filedialogs.h) through AskUntilPermitted.
-std::optional<std::filesystem::path> AskFileToRead(const QString& caption, const QString& filters,
+std::optional<std::filesystem::path> AskFileToRead(std::string_view kind, const QString& caption,
+                                                   const QString& filters,
                                                    const std::filesystem::path& start = {});
-std::optional<std::filesystem::path> AskFileToWrite(const QString& caption, const QString& filters,
+std::optional<std::filesystem::path> AskFileToWrite(std::string_view kind, const QString& caption,
+                                                    const QString& filters,
                                                     const std::filesystem::path& start,
-                                                    std::string_view extension);
+                                                    std::string_view extension,
+                                                    Extension rule = Extension::ForBareNames);
 
 } // namespace ui

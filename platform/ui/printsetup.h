@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include <string_view>
+
 namespace ui {
 
 struct PrintSetup {
@@ -12,6 +14,9 @@ struct PrintSetup {
     bool toPdf = false; ///< A PDF file even where there is a printer.
     QString pdfFolder;
     QPageSize paper;
+
+    /// Under which the file dialogs remember the folder of the last PDF file.
+    static constexpr std::string_view PdfKind = "PdfFiles";
 
     /// What was never chosen is the documents folder, and the paper of the user's country.
     static PrintSetup Load();

@@ -81,7 +81,8 @@ void KSNewDataSourceDialog::ProposeFile()
 
 void KSNewDataSourceDialog::LocateFile()
 {
-    if (const auto file = ui::AskFileToSave(FileCaption, FileFilters, ui::FromQt(m_file->text()), Extension))
+    if (const auto file =
+            ui::AskFileToSave("Databases", FileCaption, FileFilters, ui::FromQt(m_file->text()), Extension))
         m_file->setText(ui::ToQt(file->native()));
 }
 

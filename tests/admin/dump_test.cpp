@@ -102,8 +102,8 @@ TEST_F(Dumps, NoDumpGoesOverOrComesFromAFileOfTheDatabase)
 {
     const RefusedPaths refused(database.File(), {.links = Scratch() / "refused", .extension = ".dmp"});
     const auto before = database.Contents();
-    for (const RefusedPath& path : Choosable(refused, FileChoice::ToSave)) {
-        ExpectRefusedChoice(*this, path, FileChoice::ToSave);
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToSaveWithItsExtension)) {
+        ExpectRefusedChoice(*this, path, FileChoice::ToSaveWithItsExtension);
         Trigger(Cmd::DumpDatasource);
         VerifyExpectations();
     }

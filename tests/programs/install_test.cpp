@@ -6,6 +6,7 @@
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -49,17 +50,23 @@ TEST_F(Installation, TellsTheDesktopOfEachProgram)
     EXPECT_TRUE(exists(prefix / "share/mime/application/x-korvane-incident.xml"));
 }
 
+// Step by step as the README tells it, with a data source of its own that ODBCINI keeps out of the home.
 TEST_F(Installation, TheExampleInCBuildsAndFilesAnIncident)
 {
     const fs::path program = workstation.Home() / "fileincident";
     workstation.Export("PKG_CONFIG_PATH", prefix / "lib/pkgconfig");
+    workstation.Export("ODBCINI", prefix / "odbc.ini");
+    const std::string user = workstation.Run({"id", "-un"});
+    workstation.Run({"kornewdb", "Trial", "--admin", user, "--file", prefix / "trial.db"}, "secret\n");
     workstation.Run({"sh", "-c", KORVANE_CC R"( "$0" -o "$1" $(pkg-config --cflags --libs korlink))",
                      prefix / "share/doc/korvane/examples/fileincident.c", program});
 
-    const std::string password = workstation.CreateDataSource();
-    const std::string user = workstation.Run({"id", "-un"});
-    workstation.Run({program, "Korvane", user, "/Tools", "v1.0", user, "Crash on save"}, password);
-    EXPECT_EQ(workstation.Query("SELECT Subject FROM Incident"), "Crash on save");
+    EXPECT_THAT(
+        workstation.Run({program, "Trial", user, "/Tools", "v1.0", user, "Crash on save"}, "secret\n"),
+        StartsWith("Filed incident 1 at "));
+    EXPECT_EQ(workstation.Run({"sqlite3", prefix / "trial.db", "SELECT Subject FROM Incident"}),
+              "Crash on save");
+    EXPECT_FALSE(exists(workstation.Home() / ".odbc.ini"));
 }
 
 } // namespace

@@ -75,7 +75,8 @@ std::string RefusedPath::Reason() const
     return ReasonFor(refusal);
 }
 
-RefusedPaths::RefusedPaths(fs::path database, const RefusedPlaces& places) : m_database(std::move(database))
+RefusedPaths::RefusedPaths(fs::path database, const RefusedPlaces& places)
+    : m_database(std::move(database)), m_extension(places.extension)
 {
     if (!fs::exists(m_database)) {
         fs::create_directories(m_database.parent_path());

@@ -47,6 +47,9 @@ public:
     /// name in a folder that the user names.
     const std::vector<std::filesystem::path>& Holders() const { return m_holders; }
 
+    /// That of RefusedPlaces.
+    const std::string& Extension() const { return m_extension; }
+
     /// Empty while nothing among the database's files, beside it and in the links' folder has changed since
     /// construction; else the lines of what has, before and after.
     std::string Changes() const;
@@ -56,6 +59,7 @@ private:
 
     std::filesystem::path m_database;
     std::filesystem::path m_links;
+    std::string m_extension;
     std::vector<RefusedPath> m_paths;
     std::vector<std::filesystem::path> m_holders;
     std::set<std::string> m_before;

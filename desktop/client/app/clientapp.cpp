@@ -16,12 +16,32 @@
 #include "desktop/interchange/query/querylistwindow.h"
 #include "platform/ui/application.h"
 #include "platform/ui/documentmanager.h"
+#include "platform/ui/usage.h"
 #include "records/base/recordlist.h"
 #include "services/attachments/korfiles.h"
 #include "services/sourcecontrol/sourcecontrol.h"
 
+namespace {
+
+constexpr std::string_view UsageText = R"(Usage: kordesk [-Embedding] [FILE...]
+
+The desktop client of Korvane. After the logon it opens the incidents,
+projects, accounts and contacts saved in the files.
+
+  -Embedding  log on for another program, and show nothing else
+  --help      show this text
+
+Qt's own options, such as -style NAME, are taken as well.
+)";
+
+} // namespace
+
 int KMApp::Main(int argc, char** argv)
 {
+    if (const auto status = ui::CheckArguments(
+            argc, argv,
+            {.program = "kordesk", .text = UsageText, .options = KSCommandLine::Options, .operands = true}))
+        return *status;
     const ui::Application application(argc, argv, "kordesk", ClientTexts::Product, Icons::Desk);
     return KMApp(KSCommandLine::Parse(QCoreApplication::arguments().mid(1))).Run();
 }

@@ -58,7 +58,8 @@ void KSPrintSetupDialog::EnableFolder()
 
 void KSPrintSetupDialog::BrowseForFolder()
 {
-    if (const auto folder = ui::AskFolder("Folder for PDF Files", ui::FromQt(m_folder->text())))
+    if (const auto folder =
+            ui::AskFolder(ui::PrintSetup::PdfKind, "Folder for PDF Files", ui::FromQt(m_folder->text())))
         m_folder->setText(ui::ToQt(folder->native()));
 }
 

@@ -34,6 +34,8 @@ KSEntity KSEntityOf(KSQueryKind kind);
 class KSQuery {
 public:
     static constexpr std::string_view Extension = ".kmf";
+    /// Under which the file dialogs remember the folder of the last query file.
+    static constexpr std::string_view FileKind = "Queries";
 
     KSQuery() = default;
     KSQuery(std::string title, KSQueryKind kind) : Title(std::move(title)), Kind(kind) {}

@@ -145,8 +145,8 @@ void KSQueryBuilderDialog::accept()
 
 void KSQueryBuilderDialog::Open()
 {
-    const auto path =
-        ui::AskFileToRead(QueryTexts::OpenCaption, QueryTexts::FileFilter, App().Settings().QueryDirectory);
+    const auto path = ui::AskFileToRead(KSQuery::FileKind, QueryTexts::OpenCaption, QueryTexts::FileFilter,
+                                        App().Settings().QueryDirectory);
     if (!path)
         return;
     KSQuery loaded;
@@ -170,8 +170,9 @@ void KSQueryBuilderDialog::Save()
         return;
     const std::filesystem::path start =
         query->FileName.empty() ? std::filesystem::path(App().Settings().QueryDirectory) : query->FileName;
-    const auto path =
-        ui::AskFileToWrite(QueryTexts::SaveCaption, QueryTexts::FileFilter, start, KSQuery::Extension);
+    // Only files named *.kmf are listed as saved queries.
+    const auto path = ui::AskFileToWrite(KSQuery::FileKind, QueryTexts::SaveCaption, QueryTexts::FileFilter,
+                                         start, KSQuery::Extension, ui::Extension::Always);
     if (!path)
         return;
     if (!query->Save(*path))

@@ -21,6 +21,8 @@ namespace {
 namespace Texts = TransferTexts;
 
 constexpr KSColumnIndex PasswordColumn = 1;
+/// Imported files are often ones exported before, so both remember one folder.
+constexpr std::string_view DataFileKind = "DataFiles";
 
 /// The cache holds only what has been asked for, and an import would take the rest for unknown.
 bool FetchRows(KSEntity entity)
@@ -96,7 +98,7 @@ bool KSInterchangeApp::ImportRecords(KSEntity entity, KSRecordList& imported)
     m_options.Table = dataset.table;
     if (!FetchReferences(entity) || !KSTranslatePSheet(caption, m_options, KSDirection::Import).Run())
         return false;
-    const auto file = ui::AskFileToRead(caption, Texts::ImportFiles);
+    const auto file = ui::AskFileToRead(DataFileKind, caption, Texts::ImportFiles);
     return file && FetchRows(entity) && KSRunImport(*file, m_options, imported);
 }
 
@@ -109,6 +111,6 @@ bool KSInterchangeApp::ExportRecords(KSEntity entity, const KSRecordList& record
     m_options.Table = dataset.table;
     if (!KSTranslatePSheet(caption, m_options, KSDirection::Export).Run())
         return false;
-    const auto file = ui::AskFileToWrite(caption, Texts::ExportFiles, {}, "dat");
+    const auto file = ui::AskFileToWrite(DataFileKind, caption, Texts::ExportFiles, {}, "dat");
     return file && KSRunExport(*file, WithoutSecrets(m_options), records);
 }

@@ -62,7 +62,8 @@ void KSTranslateRecovery::Browse()
     // one that does, so there is nothing to confirm.
     const auto chosen =
         ui::AskUntilPermitted(ui::FromQt(m_rejectFile->text()), [this](const std::filesystem::path& from) {
-            ui::FileDialog dialog(this, "Reject File", "All Files (*)", ui::ToQt(from.native()));
+            ui::FileDialog dialog(this, "RejectFiles", "Reject File", "All Files (*)",
+                                  ui::ToQt(from.native()));
             dialog.setFileMode(QFileDialog::AnyFile);
             return dialog.Ask();
         });

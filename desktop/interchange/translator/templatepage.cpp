@@ -15,6 +15,7 @@
 namespace {
 
 constexpr ui::Text TemplateFiles = "Translator (*.kst);;All Files (*)";
+constexpr std::string_view TemplateKind = "Translators";
 constexpr ui::Text NoTemplate = "The file %1 is not a translator template, or it is damaged.";
 constexpr ui::Text OtherEntity = "Can not convert template of type %1 to type %2";
 
@@ -45,7 +46,7 @@ void KSTranslateTemplate::Store()
 
 void KSTranslateTemplate::Open()
 {
-    const auto file = ui::AskFileToRead("Open Template", TemplateFiles);
+    const auto file = ui::AskFileToRead(TemplateKind, "Open Template", TemplateFiles);
     if (!file)
         return;
     const std::optional<std::string> bytes = core::ReadFile(*file);
@@ -65,7 +66,7 @@ void KSTranslateTemplate::Open()
 void KSTranslateTemplate::Save()
 {
     Store();
-    const auto file = ui::AskFileToWrite("Save Template", TemplateFiles, {}, "kst");
+    const auto file = ui::AskFileToWrite(TemplateKind, "Save Template", TemplateFiles, {}, "kst");
     if (file && !core::WriteFile(*file, Options().ToTemplate()))
         ui::ShowError(ui::Texts::CannotWrite(file->native()));
 }

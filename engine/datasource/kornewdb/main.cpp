@@ -1,6 +1,7 @@
 // kornewdb: makes a new Korvane data source, or fills an existing one.
 #include "engine/datasource/datasource.h"
 #include "platform/core/scopeexit.h"
+#include "platform/core/usage.h"
 
 #include <iostream>
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: kornewdb NAME --admin USER [--file PATH]
+constexpr std::string_view UsageText = R"(Usage: kornewdb NAME --admin USER [--file PATH]
 
 With --file, creates that SQLite database and registers it as your ODBC data
 source NAME. Without, fills the empty database of the existing data source NAME.
@@ -20,30 +21,28 @@ USER becomes the administrator. The password is asked for on the terminal, or
 is the first line of standard input.
 )";
 
+constexpr core::Option Options[] = {{"--admin", true}, {"--file", true}};
+constexpr core::Usage Usage{.program = "kornewdb", .text = UsageText, .options = Options, .operands = true};
+
 constexpr int ExitFailed = 1;
-constexpr int ExitMisused = 2;
 
 struct Request {
     std::string name;
     std::string administrator;
     std::optional<std::string> file;
-    bool help = false;
 };
 
+/// After core::CheckArguments, which leaves nothing for getopt to complain about.
 std::optional<Request> Parse(int argc, char** argv)
 {
-    const option options[] = {{"admin", required_argument, nullptr, 'a'},
-                              {"file", required_argument, nullptr, 'f'},
-                              {"help", no_argument, nullptr, 'h'},
-                              {}};
+    const option options[] = {
+        {"admin", required_argument, nullptr, 'a'}, {"file", required_argument, nullptr, 'f'}, {}};
     Request request;
     for (int found; (found = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
         if (found == 'a')
             request.administrator = optarg;
         else if (found == 'f')
             request.file = optarg;
-        else if (found == 'h')
-            return Request{.help = true};
         else
             return std::nullopt;
     }
@@ -85,11 +84,11 @@ std::string ReadPassword(const std::string& user)
 
 int main(int argc, char** argv)
 {
+    if (const auto status = core::CheckArguments(core::ArgumentsOf(argc, argv), Usage))
+        return *status;
     const std::optional<Request> request = Parse(argc, argv);
-    if (!request || request->help) {
-        (request ? std::cout : std::cerr) << Usage;
-        return request ? 0 : ExitMisused;
-    }
+    if (!request)
+        return core::TellMisuse(Usage);
 
     try {
         const datasource::Administrator administrator{request->administrator,

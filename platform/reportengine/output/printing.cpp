@@ -48,7 +48,8 @@ void KeepFilesUnopened(QPrintDialog& dialog)
         return;
     QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
     QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, file, printers] {
-        ui::FileDialog files(&dialog, QPrintDialog::tr("Print To File ..."), {}, file->text());
+        ui::FileDialog files(&dialog, ui::PrintSetup::PdfKind, QPrintDialog::tr("Print To File ..."), {},
+                             file->text());
         files.setAcceptMode(QFileDialog::AcceptSave);
         files.setOption(QFileDialog::DontConfirmOverwrite);
         if (const auto chosen = files.Ask()) {

@@ -6,8 +6,10 @@
 #include "platform/ui/documentmanager.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/mainwindow.h"
+#include "tests/support/environmentvariable.h"
 #include "tests/support/windows/windowtest.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -108,6 +110,30 @@ TEST_F(DocumentsTest, ADocumentOutlivesTheCommandThatClosesIt)
     Trigger(Greet);
     EXPECT_FALSE(note);
     EXPECT_TRUE(main.Windows().empty());
+}
+
+TEST_F(DocumentsTest, FileDialogsStartAtHomeAndThenWhereTheLastDocumentWasChosen)
+{
+    const TemporaryDirectory home, elsewhere;
+    const EnvironmentVariable homeFolder("HOME", home.Path());
+    const auto expectListing = [&](const char* caption, const std::filesystem::path& folder) {
+        ExpectDialog(caption, [=](QDialog& dialog) {
+            EXPECT_EQ(dynamic_cast<QFileDialog&>(dialog).directory().absolutePath(),
+                      ui::ToQt(folder.native()))
+                << caption;
+            Screenshot(dialog, std::string("documents-") + caption);
+            dialog.reject();
+        });
+    };
+
+    expectListing("Open", home.Path());
+    documents.AskOpen();
+    ExpectFileDialog(elsewhere / "kept");
+    ASSERT_TRUE(documents.Save(NewNote()));
+    expectListing("Open", elsewhere.Path());
+    documents.AskOpen();
+    expectListing("Save As", elsewhere.Path());
+    documents.Save(NewNote());
 }
 
 TEST_F(DocumentsTest, FilesAreSavedOpenedAndRemembered)

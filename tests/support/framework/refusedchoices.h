@@ -12,7 +12,10 @@ class WindowSession;
 enum class FileChoice {
     ToOpen, ///< Only a file that exists.
     ToSave, ///< A name without an extension gets the dialog's.
-    Any,    ///< Any name, as the reject file is chosen.
+    /// Every name gets the dialog's extension, that of RefusedPlaces, unless it has it: so the others are
+    /// never handed over as they were chosen.
+    ToSaveWithItsExtension,
+    Any, ///< Any name, as the reject file is chosen.
 };
 
 /// Those that a file dialog hands over to the program: never a folder, which it goes into instead.

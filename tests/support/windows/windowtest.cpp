@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -18,6 +20,14 @@
 namespace {
 
 constexpr const char* UserFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+
+/// Qt reads XDG_CONFIG_HOME for its own settings, such as those that its file dialogs write when they close,
+/// only once: they would go on to the folder of the first session and bring it back after it was removed.
+void KeepQtSettingsIn(const QString& folder)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
 
 std::string Describe(const QDialog& dialog)
 {
@@ -63,6 +73,7 @@ WindowSession::WindowSession() : m_watcher(std::make_unique<Watcher>(*this))
 {
     for (const char* name : UserFolders)
         setenv(name, (m_scratch / name).c_str(), true);
+    KeepQtSettingsIn(qEnvironmentVariable("XDG_CONFIG_HOME"));
 }
 
 WindowSession::~WindowSession()
@@ -72,6 +83,7 @@ WindowSession::~WindowSession()
     QApplication::clipboard()->clear();
     for (const char* name : UserFolders)
         unsetenv(name);
+    KeepQtSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 void WindowSession::ExpectMessage(const std::string& text, ui::Answer answer)

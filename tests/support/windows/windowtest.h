@@ -13,7 +13,8 @@
 
 class QDialog;
 
-/// An empty profile, and a user who answers modal boxes as armed in advance:
+/// An empty profile, Qt's own settings kept beside it, and a user who answers modal boxes as armed in
+/// advance:
 ///
 ///     ExpectMessage("has changed", ui::Answer::Yes);
 ///     ExpectDialog("logonDialog", [](QDialog& dialog) { Type(dialog, "user", "ann"); Click(dialog, "ok");

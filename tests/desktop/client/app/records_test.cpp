@@ -144,8 +144,8 @@ TEST_F(ClientRecords, NoRecordIsReadFromOrSavedOverAFileOfTheDatabase)
     }
     EXPECT_EQ(Captions().size(), windows);
     App().OpenRecordDocument(incident);
-    for (const RefusedPath& path : Choosable(refused, FileChoice::ToSave)) {
-        ExpectRefusedChoice(*this, path, FileChoice::ToSave);
+    for (const RefusedPath& path : Choosable(refused, FileChoice::ToSaveWithItsExtension)) {
+        ExpectRefusedChoice(*this, path, FileChoice::ToSaveWithItsExtension);
         Trigger(Cmd::SaveAs);
         VerifyExpectations();
     }

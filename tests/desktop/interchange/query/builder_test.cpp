@@ -5,6 +5,7 @@
 #include "tests/support/database/databasetest.h"
 #include "tests/support/framework/refusedchoices.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -61,6 +62,28 @@ TEST_P(BuiltQueries, AreSavedAndFindTheSameRowsAfterARestart)
     Click(Window("Korvane Browser"), "executeQuery");
     EXPECT_EQ(ActiveWindow().windowTitle(), "Mine at new year - (2 items found)");
     EXPECT_THAT(Found(), ElementsAre(11, 12));
+}
+
+TEST_F(Builder, SavesAsAQueryFileANameWithAnotherExtension)
+{
+    const std::filesystem::path folder = App().Settings().QueryDirectory;
+    Build([&](QDialog& dialog) {
+        Type(dialog, "title", "Dotted");
+        ExpectDialog("Save Query", [&](QDialog& files) {
+            EXPECT_EQ(dynamic_cast<QFileDialog&>(files).directory().absolutePath(),
+                      ui::ToQt(folder.native()));
+            Screenshot(files, "savequery");
+            Find<QLineEdit>(files, "fileNameEdit").setText("Korvane.db");
+            files.accept();
+        });
+        Click(dialog, "save");
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(std::filesystem::exists(folder / "Korvane.db.kmf"));
+    ActiveWindow().close();
+
+    Restart();
+    EXPECT_THAT(ItemsOf(Window("Korvane Browser"), "queries"), Contains("Dotted"));
 }
 
 TEST_P(BuiltQueries, EveryOperatorFindsItsRows)
@@ -248,7 +271,7 @@ TEST_F(Builder, NoQueryIsReadFromOrSavedOverAFileOfTheDatabase)
         Choose(dialog, "resultType", "Incidents");
         Type(dialog, "title", "Mine");
         for (const auto& [button, choice] :
-             {std::pair("open", FileChoice::ToOpen), std::pair("save", FileChoice::ToSave)}) {
+             {std::pair("open", FileChoice::ToOpen), std::pair("save", FileChoice::ToSaveWithItsExtension)}) {
             for (const RefusedPath& path : Choosable(refused, choice)) {
                 ExpectRefusedChoice(*this, path, choice);
                 Click(dialog, button);
