@@ -2,10 +2,8 @@
 
 #include "platform/core/scopeexit.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdarg>
-#include <iterator>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -22,49 +20,18 @@ namespace odbc {
 namespace {
 
 using SystemFcntl = int (*)(int, int, ...);
-
-/// The bytes of a file that this process holds locked, as disjoint stretches [begin, end).
-class LockedBytes {
-public:
-    void Add(off_t begin, off_t end)
-    {
-        Remove(begin, end);
-        m_stretches.emplace(begin, end);
-    }
-
-    void Remove(off_t begin, off_t end)
-    {
-        auto stretch = m_stretches.lower_bound(begin);
-        if (stretch != m_stretches.begin() && std::prev(stretch)->second > begin)
-            --stretch;
-        while (stretch != m_stretches.end() && stretch->first < end) {
-            const auto [from, to] = *stretch;
-            stretch = m_stretches.erase(stretch);
-            if (from < begin)
-                m_stretches.emplace(from, begin);
-            if (to > end)
-                m_stretches.emplace(end, to);
-        }
-    }
-
-    bool Empty() const { return m_stretches.empty(); }
-
-private:
-    std::map<off_t, off_t> m_stretches;
-};
-
-/// The open file description that holds one file's locks.
-struct Description {
-    int descriptor = -1;
-    int callsUnderWay = 0; ///< While a call waits for a lock, the description must stay open.
-    LockedBytes locked;
-};
+using SystemClose = int (*)(int);
 
 using FileId = std::pair<dev_t, ino_t>;
 
 SystemFcntl systemFcntl = nullptr;
+SystemClose systemClose = nullptr;
+
 std::mutex descriptionsMutex;
-std::map<FileId, Description> descriptions;
+/// For each file that SQLite locks, the descriptor of the open file description that holds the locks.
+std::map<FileId, int> descriptions;
+/// SQLite's own descriptors that have asked for a lock, and their files.
+std::map<int, FileId> lockingDescriptors;
 
 /// A second open of the file that `descriptor` is open on, which makes a new open file description.
 int OpenDescription(int descriptor)
@@ -74,63 +41,28 @@ int OpenDescription(int descriptor)
     return opened >= 0 ? opened : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
 }
 
-/// Closes the descriptions of files that have been removed and hold no lock, before a new one is opened.
-/// No other file can take the number of a file while its description is open.
-void ForgetRemovedFiles()
+/// The description that holds the locks of the file that SQLite's `descriptor` is open on; -1 when none can
+/// be opened.
+int DescriptionFor(int descriptor)
 {
-    for (auto entry = descriptions.begin(); entry != descriptions.end();) {
+    const std::scoped_lock lock(descriptionsMutex);
+    auto known = lockingDescriptors.find(descriptor);
+    if (known == lockingDescriptors.end()) {
         struct stat file {};
-        const Description& description = entry->second;
-        if (description.callsUnderWay == 0 && description.locked.Empty() &&
-            fstat(description.descriptor, &file) == 0 && file.st_nlink == 0) {
-            close(description.descriptor);
-            entry = descriptions.erase(entry);
-        } else {
-            ++entry;
-        }
+        if (fstat(descriptor, &file) != 0)
+            return -1;
+        known = lockingDescriptors.emplace(descriptor, FileId{file.st_dev, file.st_ino}).first;
     }
-}
-
-/// The description for the file that `descriptor` is open on, held until Release; nullptr when none can be
-/// opened.
-Description* Acquire(int descriptor, FileId& id)
-{
-    struct stat file {};
-    if (fstat(descriptor, &file) != 0)
-        return nullptr;
-    id = {file.st_dev, file.st_ino};
-    const std::scoped_lock lock(descriptionsMutex);
-    auto entry = descriptions.find(id);
-    if (entry == descriptions.end()) {
-        ForgetRemovedFiles();
+    auto description = descriptions.find(known->second);
+    if (description == descriptions.end()) {
         const int opened = OpenDescription(descriptor);
-        if (opened < 0)
-            return nullptr;
-        entry = descriptions.emplace(id, Description{opened}).first;
+        if (opened < 0) {
+            lockingDescriptors.erase(known);
+            return -1;
+        }
+        description = descriptions.emplace(known->second, opened).first;
     }
-    ++entry->second.callsUnderWay;
-    return &entry->second;
-}
-
-/// The bytes that a lock request covers, from the start of the file.
-std::pair<off_t, off_t> Stretch(const struct flock& request)
-{
-    const off_t end =
-        request.l_len == 0 ? std::numeric_limits<off_t>::max() : request.l_start + request.l_len;
-    return request.l_len < 0 ? std::pair(end, request.l_start) : std::pair(request.l_start, end);
-}
-
-void Release(Description& description, const struct flock* granted)
-{
-    const std::scoped_lock lock(descriptionsMutex);
-    --description.callsUnderWay;
-    if (!granted)
-        return;
-    const auto [begin, end] = Stretch(*granted);
-    if (granted->l_type == F_UNLCK)
-        description.locked.Remove(begin, end);
-    else
-        description.locked.Add(begin, end);
+    return description->second;
 }
 
 int DescriptionCommand(int command)
@@ -156,34 +88,51 @@ int Fcntl(int descriptor, int command, ...)
     void* argument = va_arg(arguments, void*);
     va_end(arguments);
 
-    auto* request = static_cast<struct flock*>(argument);
     const int descriptionCommand = DescriptionCommand(command);
+    auto* request = static_cast<struct flock*>(argument);
     if (!descriptionCommand || request->l_whence != SEEK_SET)
         return systemFcntl(descriptor, command, argument);
-
-    FileId id;
-    Description* description = Acquire(descriptor, id);
-    if (!description)
+    const int description = DescriptionFor(descriptor);
+    if (description < 0)
         return systemFcntl(descriptor, command, argument);
 
     struct flock asked = *request;
     asked.l_pid = 0; // The kernel refuses a description's lock that names a process.
-    const int result = systemFcntl(description->descriptor, descriptionCommand, &asked);
-    const int error = errno;
-    const bool setting = command != F_GETLK;
-    Release(*description, result == 0 && setting ? &asked : nullptr);
-    if (result == 0 && !setting)
+    const int result = systemFcntl(description, descriptionCommand, &asked);
+    if (result == 0 && command == F_GETLK)
         *request = asked;
-    errno = error;
     return result;
 }
 
-/// A forked child holds none of its parent's locks, as with the classic ones; it must not share them either.
+/// Takes the place of close() in SQLite. SQLite closes a file's last descriptor to give up what it still
+/// holds there, as the classic locks have it, and never closes one while its locks must stay: its last close
+/// of the file closes the description. A close anywhere else in the process leaves the locks alone.
+int Close(int descriptor)
+{
+    int released = -1;
+    {
+        const std::scoped_lock lock(descriptionsMutex);
+        if (const auto known = lockingDescriptors.find(descriptor); known != lockingDescriptors.end()) {
+            const FileId file = known->second;
+            lockingDescriptors.erase(known);
+            if (std::ranges::none_of(lockingDescriptors,
+                                     [&](const auto& other) { return other.second == file; }))
+                released = descriptions.extract(file).mapped();
+        }
+    }
+    if (released >= 0)
+        systemClose(released);
+    return systemClose(descriptor);
+}
+
+/// A forked child holds none of its parent's locks, as with the classic ones; it must not keep them alive
+/// either, after its parent has gone.
 void ForgetDescriptionsInTheChild()
 {
-    for (const auto& [id, description] : descriptions)
-        close(description.descriptor);
+    for (const auto& [file, description] : descriptions)
+        close(description);
     descriptions.clear();
+    lockingDescriptors.clear();
     descriptionsMutex.unlock();
 }
 
@@ -206,11 +155,13 @@ void Install()
     if (!unix || unix->iVersion < 3 || !unix->xSetSystemCall || !KernelHasDescriptionLocks())
         return;
     systemFcntl = reinterpret_cast<SystemFcntl>(unix->xGetSystemCall(unix, "fcntl"));
-    if (!systemFcntl)
+    systemClose = reinterpret_cast<SystemClose>(unix->xGetSystemCall(unix, "close"));
+    if (!systemFcntl || !systemClose)
         return;
     pthread_atfork([] { descriptionsMutex.lock(); }, [] { descriptionsMutex.unlock(); },
                    ForgetDescriptionsInTheChild);
     // Every one of the library's unix file systems shares this table of calls.
+    unix->xSetSystemCall(unix, "close", reinterpret_cast<sqlite3_syscall_ptr>(&Close));
     unix->xSetSystemCall(unix, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(&Fcntl));
 }
 
