@@ -30,7 +30,8 @@ public:
 
     std::vector<std::string> Ids() const;
 
-    /// The copies and temporary files of inserts that were stopped midway, which no insert can still own.
+    /// The hidden files of inserts that were stopped midway, which no insert can still own. An insert writes
+    /// its copy under such a name where the file system has no files without a name.
     std::vector<std::filesystem::path> AbandonedCopies() const;
 
     /// Copies a file in and returns its id: its own name if that is free or holds the same bytes, else that

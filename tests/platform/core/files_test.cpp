@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -23,6 +24,36 @@ TEST(Files, AReplacementCountsOnlyOnceCommitted)
     ASSERT_TRUE(core::WriteFile(directory / "link", "new", core::FileAccess::Private));
     EXPECT_EQ(core::ReadFile(path), "new");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Files, AWrittenFileHasTheModeOfWhatItReplaces)
+{
+    const TemporaryDirectory directory;
+    const mode_t mask = umask(022);
+    const struct {
+        std::optional<fs::perms> before;
+        core::FileAccess access;
+        fs::perms after;
+    } cases[] = {
+        {std::nullopt, core::FileAccess::Ordinary, fs::perms(0644)},
+        {std::nullopt, core::FileAccess::Private, fs::perms(0600)},
+        {fs::perms(0640), core::FileAccess::Ordinary, fs::perms(0640)},
+        {fs::perms(0666), core::FileAccess::Ordinary, fs::perms(0666)},
+        {fs::perms(0644), core::FileAccess::Private, fs::perms(0600)},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = directory / "file";
+        fs::remove(path);
+        if (c.before) {
+            ASSERT_TRUE(core::WriteFile(path, "old"));
+            fs::permissions(path, *c.before);
+        }
+        ASSERT_TRUE(core::WriteFile(path, "new", c.access));
+        EXPECT_EQ(fs::status(path).permissions(), c.after) << static_cast<int>(c.access);
+        EXPECT_EQ(core::ReadFile(path), "new");
+    }
+    umask(mask);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
 }
 
 TEST(Files, FailuresAreReported)
