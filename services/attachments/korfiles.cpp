@@ -129,15 +129,18 @@ int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags)
     if (!fs::is_regular_file(source, ignored))
         return KDResult::NoFile;
 
-    const std::optional<std::string> id = store.Add(source);
-    if (!id)
+    const std::optional<StoreDirectory::Addition> stored = store.Add(source);
+    if (!stored)
         return KDResult::CopyFailed;
     document->Name = source.filename().string();
-    document->DocumentID = *id;
+    document->DocumentID = stored->id;
 
     // A source that lies in the store is a stored file itself, and stays.
-    const bool remove = (flags & KDFlag::RemoveSource) && !store.Holds(source);
-    return remove ? RemoveFile(source) : KDResult::Ok;
+    if ((flags & KDFlag::RemoveSource) && !store.Holds(source)) {
+        if (const int result = RemoveFile(source))
+            return result;
+    }
+    return (flags & KDFlag::TellIfStored) && !stored->isNew ? KDResult::AlreadyStored : KDResult::Ok;
 }
 
 int KDDeleteDocument(KSAttachedDocument* document)

@@ -183,7 +183,7 @@ std::vector<std::string> StoreDirectory::Names() const
     return names;
 }
 
-std::optional<std::string> StoreDirectory::Add(const fs::path& source) const
+std::optional<StoreDirectory::Addition> StoreDirectory::Add(const fs::path& source) const
 {
     // The copy is whole before it gets its name, so nobody meets half a document.
     core::NewFile copy(m_path);
@@ -199,10 +199,10 @@ std::optional<std::string> StoreDirectory::Add(const fs::path& source) const
             continue;
         const int error = copy.Name(m_path / id);
         if (error == 0)
-            return id;
+            return Addition{id, true};
         if (error != EEXIST)
             return std::nullopt;
         if (const auto stored = Find(id); stored && SameBytes(*stored, copy.Contents()))
-            return id;
+            return Addition{id, false};
     }
 }

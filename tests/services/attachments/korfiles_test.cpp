@@ -106,6 +106,27 @@ TEST_F(Attachments, FilesAreTheSameOnlyWhenTheirBytesAre)
     EXPECT_EQ(Entries().size(), 7U);
 }
 
+TEST_F(Attachments, AnInsertTellsWhenItStoredNothingNew)
+{
+    const struct {
+        const char* bytes;
+        int result;
+        const char* id;
+    } cases[] = {
+        {"first", KDResult::Ok, "a.txt"},
+        {"first", KDResult::AlreadyStored, "a.txt"},
+        {"other", KDResult::Ok, "a.000"},
+        {"other", KDResult::AlreadyStored, "a.000"},
+    };
+    for (const auto& c : cases) {
+        KSAttachedDocument& document = Document(File("a.txt", c.bytes));
+        EXPECT_EQ(KDInsertDocument(&document, KDFlag::TellIfStored), c.result) << c.bytes;
+        EXPECT_EQ(document.DocumentID, c.id);
+    }
+    EXPECT_EQ(KDInsertDocument(&Document(File("a.txt", "first")), 0), KDResult::Ok);
+    EXPECT_EQ(Entries().size(), 2U);
+}
+
 TEST_F(Attachments, UsersWhoStoreAtOnceOverwriteNothing)
 {
     constexpr int Users = 16;
