@@ -2,6 +2,7 @@
 
 #include "platform/core/fileguard.h"
 #include "platform/core/message.h"
+#include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "records/attacheddocument.h"
 #include "services/attachments/storedirectory.h"
@@ -76,6 +77,17 @@ std::string NameOfCopy(const KSAttachedDocument& document)
 {
     const std::string name = document.Name.substr(document.Name.find_last_of("/\\") + 1);
     return IsBareName(name) ? name : document.DocumentID;
+}
+
+/// Nobody chose the name of a copy, so one that may not be written, such as the database's where the user's
+/// folder is the database's, gives way to a numbered one.
+fs::path UsableCopy(const fs::path& folder, const std::string& name)
+{
+    constexpr int MostNumbers = 99;
+    fs::path copy = folder / name;
+    for (int number = 2; number <= MostNumbers && core::RefusalFor(copy) != core::FileRefusal::None; ++number)
+        copy = folder / core::NumberedCopyName(name, number);
+    return core::RefusalFor(copy) == core::FileRefusal::None ? copy : folder / name;
 }
 
 } // namespace
@@ -178,7 +190,7 @@ int KDGetDocument(KSAttachedDocument* document)
     if (!stored)
         return KDResult::NoStore;
 
-    const fs::path copy = client / NameOfCopy(*document);
+    const fs::path copy = UsableCopy(client, NameOfCopy(*document));
     if (const core::FileRefusal refusal = core::RefusalFor(copy); refusal != core::FileRefusal::None)
         return Refuse(refusal, copy, KDResult::CopyFailed);
     // Where the two directories are one, the copy would replace a stored file, perhaps another document's.
