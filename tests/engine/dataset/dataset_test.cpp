@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
+#include "platform/core/scopeexit.h"
 #include "services/attachments/korfiles.h"
 #include "tests/engine/entitytest.h"
 #include "tests/support/childprocess.h"
@@ -338,6 +339,25 @@ TEST_P(DataSetFiles, NeitherTheDatabaseNorWhatIsNoFileIsSavedToOrLoaded)
         }
     }
     EXPECT_THAT(paths.Changes(), testing::IsEmpty());
+    EXPECT_EQ(database.Contents(), before);
+}
+
+TEST_P(DataSetFiles, TheDatabaseIsNeitherSavedToNorLoadedUnderTheNameThatItIsGivenMeanwhile)
+{
+    NewIncident("Kept");
+    const Texts before = database.Contents();
+    const fs::path renamed = database.File().parent_path() / "renamed.db";
+    fs::rename(database.File(), renamed);
+    {
+        // The next connection opens the database by its name.
+        const core::ScopeExit renameBack([&] { fs::rename(renamed, database.File()); });
+        for (const auto operation : {&KESaveData, &KELoadData}) {
+            errors.clear();
+            EXPECT_EQ(operation(renamed.c_str(), 0), DataSetResult::BadFile);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_THAT(errors.front().Message, testing::HasSubstr(RefusalReason(renamed)));
+        }
+    }
     EXPECT_EQ(database.Contents(), before);
 }
 

@@ -141,3 +141,29 @@ TEST(Files, AGuardedDatabaseIsKnownByItsOtherNamesAfterItsFolderIsRenamed)
     EXPECT_EQ(core::RefusalFor(directory / "hardlink"), core::FileRefusal::None);
     EXPECT_EQ(core::RefusalFor(directory / "other.db-wal"), core::FileRefusal::DataSourceFile);
 }
+
+TEST(Files, AGuardedDatabaseIsKnownByTheNameThatItIsGivenMeanwhile)
+{
+    const TemporaryDirectory directory;
+    const fs::path database = directory / "korvane.db";
+    std::ofstream(database) << "database";
+    core::GuardDataSourceFiles(database);
+    std::ofstream(directory / "korvane.db-journal") << "made by the driver once it writes";
+    EXPECT_EQ(core::RefusalFor(directory / "korvane.db-journal"), core::FileRefusal::DataSourceFile);
+
+    for (const char* name : {"korvane.db", "korvane.db-journal"}) {
+        const fs::path renamed = directory / (std::string("renamed-") + name);
+        fs::rename(directory / name, renamed);
+        EXPECT_EQ(core::RefusalFor(renamed), core::FileRefusal::DataSourceFile) << name;
+        EXPECT_FALSE(core::WriteFile(renamed, "replaced")) << name;
+        EXPECT_FALSE(core::ReadFile(renamed)) << name;
+        // Its old name is the database's still: the driver connects to it again.
+        EXPECT_EQ(core::RefusalFor(directory / name), core::FileRefusal::DataSourceFile) << name;
+    }
+    EXPECT_EQ(fs::file_size(directory / "renamed-korvane.db"), std::string("database").size());
+
+    // Once it is gone, a file that the system gives its number is another.
+    fs::remove(directory / "renamed-korvane.db");
+    std::ofstream(directory / "new.txt") << "the user's";
+    EXPECT_EQ(core::RefusalFor(directory / "new.txt"), core::FileRefusal::None);
+}
