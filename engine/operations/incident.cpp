@@ -8,6 +8,10 @@
 #include "records/user.h"
 #include "services/attachments/korfiles.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Part = KSIncident::Part;
@@ -66,26 +70,84 @@ void RestoreHistory(KEDatabase& database, KSIncident& incident)
     MarkStored(incident, Part::History);
 }
 
-/// A file stays in the store if the transaction fails, and its document keeps the id for the next try.
-void StoreNewDocuments(const KSIncident& incident)
-{
-    for (KSAttachedDocument& document : incident.GetDocuments()) {
-        // A name that came from the database must not be taken for a path on this machine.
-        if (!document.DocumentID.empty() || document.IsStored())
-            continue;
-        // Refused here, for the store would tell the reason while this holds the database.
-        const std::filesystem::path file = document.Name.c_str();
-        if (const core::FileRefusal refusal = core::RefusalFor(file); refusal != core::FileRefusal::None)
-            throw KEFailure{KDInsertRefusal(refusal), core::RefusalText(refusal, file)};
-        Check(KDInsertDocument(&document, 0));
+/// The files of an incident's new documents, copied into the store before the operation takes the database:
+/// every other user's save would wait for as long as a large file takes to copy. The transaction that writes
+/// their rows takes them over; a file that no committed row names leaves the store again, and its document
+/// names the user's file once more, for the next try.
+class NewDocuments {
+public:
+    NewDocuments(const KSIncident& incident, KEFlags flags)
+    {
+        if (!(flags & KEIncidentSet::Documents) || (flags & KEFlag::Restore))
+            return;
+        for (KSAttachedDocument& document : incident.GetDocuments()) {
+            // A name that came from the database must not be taken for a path on this machine.
+            if (!document.DocumentID.empty() || document.IsStored())
+                continue;
+            // Refused here, so that the reason reaches the caller's message handler with the failed save.
+            const std::filesystem::path file = document.Name.c_str();
+            if (const core::FileRefusal refusal = core::RefusalFor(file);
+                refusal != core::FileRefusal::None) {
+                m_failure = KEFailure{KDInsertRefusal(refusal), core::RefusalText(refusal, file)};
+                return;
+            }
+            Copy copy{&document, document.Name};
+            const int result = KDInsertDocument(&document, KDFlag::TellIfStored);
+            if (result != KDResult::Ok && result != KDResult::AlreadyStored) {
+                m_failure = KEFailure{result};
+                return;
+            }
+            copy.id = document.DocumentID;
+            copy.isNew = result == KDResult::Ok;
+            m_copies.push_back(std::move(copy));
+        }
     }
-}
+    NewDocuments(const NewDocuments&) = delete;
+    NewDocuments& operator=(const NewDocuments&) = delete;
+    ~NewDocuments() { Withdraw(m_copies); }
+
+    /// The step that writes the rows: it fails as a copy did, or has a rollback take the copies back.
+    void HandOver(KEDatabase& database)
+    {
+        if (m_failure)
+            throw *m_failure;
+        if (!m_copies.empty())
+            database.OnRollback([copies = std::exchange(m_copies, {})] { Withdraw(copies); });
+    }
+
+private:
+    struct Copy {
+        KSRef<KSAttachedDocument> document;
+        std::string path;
+        std::string id;
+        bool isNew = false;
+    };
+
+    /// A stored file that was there before belongs to the documents of others as well.
+    static void Withdraw(const std::vector<Copy>& copies)
+    {
+        for (const Copy& copy : copies) {
+            if (copy.isNew) {
+                KSAttachedDocument stored;
+                stored.DocumentID = copy.id;
+                KDDeleteDocument(&stored);
+            }
+            if (KSAttachedDocument* document = copy.document) {
+                document->Name = copy.path;
+                document->DocumentID.clear();
+            }
+        }
+    }
+
+    std::vector<Copy> m_copies;
+    std::optional<KEFailure> m_failure;
+};
 
 /// `write` is KESetTable's Insert or Rewrite.
-void WriteSets(KEDatabase& database, KSIncident& incident, KEFlags flags, decltype(&KESetTable::Insert) write)
+void WriteSets(KEDatabase& database, KSIncident& incident, KEFlags flags, NewDocuments& documents,
+               decltype(&KESetTable::Insert) write)
 {
-    if ((flags & KEIncidentSet::Documents) && !(flags & KEFlag::Restore))
-        StoreNewDocuments(incident);
+    documents.HandOver(database);
     const odbc::Value id = incident.IncidentID == NullInt ? odbc::Value() : std::int32_t(incident.IncidentID);
     for (const AttachedSet& set : AttachedSets) {
         if (!(flags & set.flag))
@@ -113,6 +175,9 @@ void DeleteIncidentSets(KEDatabase& database, const KESelection& incidents, KEFl
 
 int KEInsertIncident(KSIncident* incident, KEFlags flags)
 {
+    if (!incident)
+        return KEResult::NullArgument;
+    NewDocuments documents(*incident, flags);
     return Write(KEIncident, incident, Action::Insert, {}, flags, [&](KEDatabase& database) {
         const bool restoring = flags & KEFlag::Restore;
         if (flags & KEFlag::OwnRow) {
@@ -123,12 +188,15 @@ int KEInsertIncident(KSIncident* incident, KEFlags flags)
         }
         if (flags & KEIncidentSet::History)
             restoring ? RestoreHistory(database, *incident) : AppendHistory(database, *incident);
-        WriteSets(database, *incident, flags, &KESetTable::Insert);
+        WriteSets(database, *incident, flags, documents, &KESetTable::Insert);
     });
 }
 
 int KEModifyIncident(KSIncident* incident, const char* selection, KEFlags flags)
 {
+    if (!incident)
+        return KEResult::NullArgument;
+    NewDocuments documents(*incident, flags);
     // Every change is dated in the incident's row, so every change has to pass the stamp test.
     return Write(
         KEIncident, incident, Action::Modify, selection, flags | KEFlag::Row, [&](KEDatabase& database) {
@@ -139,7 +207,7 @@ int KEModifyIncident(KSIncident* incident, const char* selection, KEFlags flags)
                 return;
             if (flags & KEIncidentSet::History)
                 AppendHistory(database, *incident);
-            WriteSets(database, *incident, flags, &KESetTable::Rewrite);
+            WriteSets(database, *incident, flags, documents, &KESetTable::Rewrite);
         });
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace fs = std::filesystem;
 
@@ -17,25 +20,34 @@ thread_local std::uint64_t refusalsTold = 0;
 /// The driver keeps these beside the database, under its name and a suffix.
 constexpr const char* CompanionSuffixes[] = {"", "-journal", "-wal", "-shm"};
 
+/// The time of its birth tells a file from one that the system gives its number after it is removed, where
+/// the file system keeps that time.
 struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::optional<std::pair<std::int64_t, std::uint32_t>> birth;
     bool operator==(const Identity&) const = default;
 };
 
 std::optional<Identity> IdentityOf(const fs::path& path)
 {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
+    struct statx status {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0)
         return std::nullopt;
-    return Identity{status.st_dev, status.st_ino};
+    Identity identity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino};
+    if (status.stx_mask & STATX_BTIME)
+        identity.birth.emplace(status.stx_btime.tv_sec, status.stx_btime.tv_nsec);
+    return identity;
 }
 
-/// A file that may not exist yet is known by its folder and its name in it.
+/// A file that may not exist yet is known by its folder and its name in it, and once it has been seen, by
+/// what it is: a database that is renamed while the driver has it open is the database still.
 struct GuardedFile {
     fs::path path;
     Identity folder;
     fs::path name;
+    std::optional<Identity> guarded; ///< What had the name when the guard began, which the driver opened.
+    std::optional<Identity> seen;    ///< What had it when it was last looked at.
 };
 
 struct Guard {
@@ -72,11 +84,14 @@ bool IsGuarded(const fs::path& path)
 
     Guard& guard = TheGuard();
     const std::scoped_lock lock(guard.mutex);
-    for (const GuardedFile& guarded : guard.files) {
+    for (GuardedFile& guarded : guard.files) {
+        // The driver makes the journals as it needs them, and removes some again.
+        if (std::optional<Identity> now = IdentityOf(guarded.path))
+            guarded.seen = std::move(now);
         if (folder && *folder == guarded.folder && resolved.filename() == guarded.name)
             return true;
-        // Another name of the same file: a hard link, or a folder reached through a mount.
-        if (file && IdentityOf(guarded.path) == file)
+        // Another name of the same file: a hard link, a folder reached through a mount, or a new name.
+        if (file && (guarded.guarded == file || guarded.seen == file))
             return true;
     }
     return false;
@@ -105,7 +120,9 @@ void GuardDataSourceFiles(const fs::path& database)
     for (const char* suffix : CompanionSuffixes) {
         fs::path name = resolved.filename();
         name += suffix;
-        guard.files.push_back({resolved.parent_path() / name, *folder, name});
+        const fs::path file = resolved.parent_path() / name;
+        const std::optional<Identity> identity = IdentityOf(file);
+        guard.files.push_back({file, *folder, name, identity, identity});
     }
 }
 

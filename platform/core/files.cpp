@@ -9,6 +9,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,25 @@ namespace {
 
 constexpr mode_t PrivateMode = 0600;
 constexpr mode_t OrdinaryMode = 0666;
+
+/// A name in the folder that nobody uses.
+fs::path HiddenName(const fs::path& folder)
+{
+    std::random_device random;
+    return folder / (std::string(TemporaryPrefix) + Format("%08x%08x.tmp", random(), random()));
+}
+
+/// Gives a file another name in one step that fails if the name is taken. Returns 0 or an errno.
+int ClaimName(const fs::path& file, const fs::path& name)
+{
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // Some network file systems cannot rename like that, but those can link.
+    if (errno == EEXIST || link(file.c_str(), name.c_str()) != 0)
+        return errno;
+    unlink(file.c_str());
+    return 0;
+}
 
 /// Replacing a symbolic link would cut it from the file that it stands for.
 fs::path FollowLinks(const fs::path& path)
@@ -39,42 +59,118 @@ void SyncDirectory(const fs::path& directory)
     }
 }
 
-ReplacementFile::ReplacementFile(const fs::path& target, FileAccess access) : m_target(FollowLinks(target))
+NewFile::NewFile(const fs::path& folder, FileAccess access) : m_folder(folder)
 {
-    struct stat old {};
-    const bool exists = stat(m_target.c_str(), &old) == 0;
-    const fs::path temporary =
-        m_target.parent_path() / (std::string(TemporaryPrefix) + Format("%08x.tmp", std::random_device()()));
-    if (RefusalFor(m_target) == FileRefusal::None) {
-        m_descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            access == FileAccess::Private ? PrivateMode : OrdinaryMode);
-    }
-    if (m_descriptor < 0) {
+    const mode_t mode = access == FileAccess::Private ? PrivateMode : OrdinaryMode;
+    if (!m_folder.empty())
+        m_descriptor = open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (m_descriptor >= 0) {
+        m_stream.open(Contents(), std::ios::binary);
+        if (m_stream.is_open())
+            return;
+        // Without /proc, such a file could never be given a name.
+        close(m_descriptor);
+        m_descriptor = -1;
+    } else if (m_folder.empty() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+        m_finished = m_folder.empty() ? EINVAL : errno;
         m_stream.setstate(std::ios::failbit);
         return;
     }
-    m_temporary = temporary;
-    if (exists && access == FileAccess::Ordinary)
-        fchmod(m_descriptor, old.st_mode & ACCESSPERMS);
-    m_stream.open(m_temporary, std::ios::binary);
+
+    const fs::path hidden = HiddenName(m_folder);
+    m_descriptor = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (m_descriptor < 0) {
+        m_finished = errno;
+        m_stream.setstate(std::ios::failbit);
+        return;
+    }
+    m_hidden = hidden;
+    m_stream.open(m_hidden, std::ios::binary);
 }
 
-ReplacementFile::~ReplacementFile()
+NewFile::~NewFile()
 {
     if (m_descriptor >= 0)
         close(m_descriptor);
-    if (!m_temporary.empty())
-        unlink(m_temporary.c_str());
+    if (!m_hidden.empty())
+        unlink(m_hidden.c_str());
+}
+
+void NewFile::SetMode(unsigned mode)
+{
+    if (m_descriptor >= 0)
+        fchmod(m_descriptor, mode & ACCESSPERMS);
+}
+
+fs::path NewFile::Contents() const
+{
+    return m_hidden.empty() ? fs::path(Format("/proc/self/fd/%d", m_descriptor)) : m_hidden;
+}
+
+int NewFile::Finish()
+{
+    if (!m_finished) {
+        m_stream.close();
+        m_finished = !m_stream ? EIO : fsync(m_descriptor) == 0 ? 0 : errno;
+    }
+    return *m_finished;
+}
+
+int NewFile::Link(const fs::path& name) const
+{
+    return linkat(AT_FDCWD, Contents().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+int NewFile::Name(const fs::path& name)
+{
+    if (const int failure = Finish())
+        return failure;
+    const int error = m_hidden.empty() ? Link(name) : ClaimName(m_hidden, name);
+    if (error == 0) {
+        m_hidden.clear();
+        SyncDirectory(name.parent_path());
+    }
+    return error;
+}
+
+bool NewFile::Replace(const fs::path& target)
+{
+    if (Finish() != 0)
+        return false;
+    if (m_hidden.empty()) {
+        // Straight into the target's place while it has none; else beside it first, as no link replaces.
+        const int linked = Link(target);
+        if (linked == 0) {
+            SyncDirectory(target.parent_path());
+            return true;
+        }
+        for (int error = linked; m_hidden.empty();) {
+            if (error != EEXIST)
+                return false;
+            const fs::path hidden = HiddenName(target.parent_path());
+            if ((error = Link(hidden)) == 0)
+                m_hidden = hidden;
+        }
+    }
+    if (rename(m_hidden.c_str(), target.c_str()) != 0)
+        return false;
+    m_hidden.clear();
+    SyncDirectory(target.parent_path());
+    return true;
+}
+
+ReplacementFile::ReplacementFile(const fs::path& target, FileAccess access)
+    : m_target(FollowLinks(target)),
+      m_file(RefusalFor(m_target) == FileRefusal::None ? m_target.parent_path() : fs::path(), access)
+{
+    struct stat old {};
+    if (access == FileAccess::Ordinary && stat(m_target.c_str(), &old) == 0)
+        m_file.SetMode(old.st_mode);
 }
 
 bool ReplacementFile::Commit()
 {
-    m_stream.close();
-    if (!m_stream || fsync(m_descriptor) != 0 || rename(m_temporary.c_str(), m_target.c_str()) != 0)
-        return false;
-    m_temporary.clear();
-    SyncDirectory(m_target.parent_path());
-    return true;
+    return m_file.Replace(m_target);
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes, FileAccess access)

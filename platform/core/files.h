@@ -1,4 +1,5 @@
-// Reading a file whole, and replacing one so that a failure or a crash leaves the old one.
+// Reading a file whole, and writing one so that a failure, a crash or a kill leaves the old one and nothing
+// else.
 #pragma once
 
 #include <filesystem>
@@ -17,24 +18,61 @@ enum class FileAccess {
 /// Begins the name of every file that is written beside its target, and of no file that anybody uses.
 inline constexpr std::string_view TemporaryPrefix = ".korvane-";
 
+/// A file that is written in a folder without a name, and takes one only when it is complete: nobody meets
+/// it half written, and a process that is killed meanwhile leaves nothing behind. Where the file system has
+/// no files without a name, it is written under a hidden name that begins with TemporaryPrefix, which only
+/// a kill leaves behind.
+class NewFile {
+public:
+    explicit NewFile(const std::filesystem::path& folder, FileAccess access = FileAccess::Ordinary);
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile();
+
+    /// Binary and seekable; in the failed state when the file could not be made.
+    std::ostream& Stream() { return m_stream; }
+
+    /// Gives the file exactly these permissions, whatever the umask.
+    void SetMode(unsigned mode);
+
+    /// Names it `name`, which must be free, once everything written has reached the disk. Returns 0, or
+    /// EEXIST while something has that name (and then another may be tried), or another errno.
+    [[nodiscard]] int Name(const std::filesystem::path& name);
+
+    /// Puts it in the place of `target`, once everything written has reached the disk.
+    [[nodiscard]] bool Replace(const std::filesystem::path& target);
+
+    /// Where what has been written can be read back, after a first Name.
+    std::filesystem::path Contents() const;
+
+private:
+    /// Ends the writing. Returns 0 once it has all reached the disk, else an errno.
+    int Finish();
+    /// Gives the file without a name a name that must be free. Returns 0 or an errno.
+    int Link(const std::filesystem::path& name) const;
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_hidden; ///< The file's name while it has one that nobody uses.
+    std::ofstream m_stream;
+    int m_descriptor = -1;
+    std::optional<int> m_finished; ///< What Finish returns, once it is known.
+};
+
 /// A file that is written beside its target and takes the target's place only at Commit.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const std::filesystem::path& target, FileAccess access = FileAccess::Ordinary);
-    ~ReplacementFile();
 
     /// Binary and seekable; in the failed state when the file could not be created, or when the target is
     /// refused (fileguard.h).
-    std::ostream& Stream() { return m_stream; }
+    std::ostream& Stream() { return m_file.Stream(); }
 
     /// False, with the target untouched, unless everything written has reached the disk.
     [[nodiscard]] bool Commit();
 
 private:
     std::filesystem::path m_target;
-    std::filesystem::path m_temporary;
-    std::ofstream m_stream;
-    int m_descriptor = -1;
+    NewFile m_file;
 };
 
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,

@@ -1,5 +1,7 @@
 #include "platform/core/paths.h"
 
+#include "platform/core/text.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -39,6 +41,11 @@ int FindFilterByExtension(std::span<const std::string> filters, std::string_view
     const auto found = std::ranges::find_if(
         filters, [&](const std::string& filter) { return filter.find(name) != filter.npos; });
     return found != filters.end() ? static_cast<int>(found - filters.begin()) : -1;
+}
+
+std::string NumberedCopyName(const std::filesystem::path& name, int number)
+{
+    return Format("%s (%d)%s", name.stem().c_str(), number, name.extension().c_str());
 }
 
 } // namespace core

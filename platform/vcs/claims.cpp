@@ -5,11 +5,9 @@
 #include "platform/vcs/failure.h"
 #include "platform/vcs/texts.h"
 
-#include <atomic>
 #include <cerrno>
 #include <sstream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,26 +58,12 @@ bool Claims::Take(const ItemPath& file, const Claim& claim)
     if (mkdir(m_directory.c_str(), ACCESSPERMS) != 0 && errno != EEXIST)
         FailToWrite(m_directory, errno);
 
-    // The claim is written whole beside its place and then linked there. The link is refused while
-    // another holds the file, and a process that dies on the way leaves no empty claim that names nobody.
-    const fs::path path = FileOf(file);
-    static std::atomic<unsigned> drafts;
-    const std::string draft = path.string() + "." + std::to_string(getpid()) + "." + std::to_string(++drafts);
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
-    if (descriptor < 0)
-        FailToWrite(m_directory, errno);
-    const std::string text = TextOf(file, claim);
-    const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    const int writeError = errno;
-    close(descriptor);
-    if (!written) {
-        unlink(draft.c_str());
-        FailToWrite(m_directory, writeError);
-    }
-    const int linked = link(draft.c_str(), path.c_str());
-    const int error = errno;
-    unlink(draft.c_str());
-    if (linked == 0)
+    // The claim is written whole and then named. The name is refused while another holds the file, and a
+    // process that dies on the way leaves no empty claim that names nobody.
+    core::NewFile draft(m_directory);
+    draft.Stream() << TextOf(file, claim);
+    const int error = draft.Name(FileOf(file));
+    if (error == 0)
         return true;
     if (error == EEXIST)
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/fileguard.h"
 #include "platform/core/message.h"
+#include "platform/core/paths.h"
 #include "platform/core/text.h"
 #include "records/attacheddocument.h"
 #include "services/attachments/storedirectory.h"
@@ -78,6 +79,17 @@ std::string NameOfCopy(const KSAttachedDocument& document)
     return IsBareName(name) ? name : document.DocumentID;
 }
 
+/// Nobody chose the name of a copy, so one that may not be written, such as the database's where the user's
+/// folder is the database's, gives way to a numbered one.
+fs::path UsableCopy(const fs::path& folder, const std::string& name)
+{
+    constexpr int MostNumbers = 99;
+    fs::path copy = folder / name;
+    for (int number = 2; number <= MostNumbers && core::RefusalFor(copy) != core::FileRefusal::None; ++number)
+        copy = folder / core::NumberedCopyName(name, number);
+    return core::RefusalFor(copy) == core::FileRefusal::None ? copy : folder / name;
+}
+
 } // namespace
 
 int KDGetVersion()
@@ -129,15 +141,18 @@ int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags)
     if (!fs::is_regular_file(source, ignored))
         return KDResult::NoFile;
 
-    const std::optional<std::string> id = store.Add(source);
-    if (!id)
+    const std::optional<StoreDirectory::Addition> stored = store.Add(source);
+    if (!stored)
         return KDResult::CopyFailed;
     document->Name = source.filename().string();
-    document->DocumentID = *id;
+    document->DocumentID = stored->id;
 
     // A source that lies in the store is a stored file itself, and stays.
-    const bool remove = (flags & KDFlag::RemoveSource) && !store.Holds(source);
-    return remove ? RemoveFile(source) : KDResult::Ok;
+    if ((flags & KDFlag::RemoveSource) && !store.Holds(source)) {
+        if (const int result = RemoveFile(source))
+            return result;
+    }
+    return (flags & KDFlag::TellIfStored) && !stored->isNew ? KDResult::AlreadyStored : KDResult::Ok;
 }
 
 int KDDeleteDocument(KSAttachedDocument* document)
@@ -175,7 +190,7 @@ int KDGetDocument(KSAttachedDocument* document)
     if (!stored)
         return KDResult::NoStore;
 
-    const fs::path copy = client / NameOfCopy(*document);
+    const fs::path copy = UsableCopy(client, NameOfCopy(*document));
     if (const core::FileRefusal refusal = core::RefusalFor(copy); refusal != core::FileRefusal::None)
         return Refuse(refusal, copy, KDResult::CopyFailed);
     // Where the two directories are one, the copy would replace a stored file, perhaps another document's.

@@ -20,8 +20,9 @@ inline constexpr int RemoveFailed = -502;
 inline constexpr int CopyFailed = -503;
 inline constexpr int AccessDenied = -504; ///< A file could not be removed.
 inline constexpr int NoClientDirectory = -507;
-inline constexpr int NoStore = -508; ///< Also: no such directory to set, or no stored file to fetch.
-inline constexpr int NoFile = -509;  ///< The file to insert, or the stored file to delete, is not there.
+inline constexpr int NoStore = -508;      ///< Also: no such directory to set, or no stored file to fetch.
+inline constexpr int NoFile = -509;       ///< The file to insert, or the stored file to delete, is not there.
+inline constexpr int AlreadyStored = 500; ///< Success: a stored file had the same name and bytes already.
 } // namespace KDResult
 
 /// The code of an insert whose file is refused (platform/core/fileguard.h): NoFile for what is not a file at
@@ -33,7 +34,10 @@ inline int KDInsertRefusal(core::FileRefusal refusal)
 
 namespace KDFlag {
 inline constexpr std::uint32_t RemoveSource = 0x2; ///< An insert moves the file into the store.
-}
+/// An insert that stores nothing new returns AlreadyStored: the caller that removes a stored file again
+/// when its own work fails must leave that one to the others who refer to it.
+inline constexpr std::uint32_t TellIfStored = 0x4;
+} // namespace KDFlag
 
 extern "C" {
 

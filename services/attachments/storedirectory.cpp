@@ -2,15 +2,12 @@
 
 #include "platform/core/fileguard.h"
 #include "platform/core/files.h"
-#include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,15 +99,20 @@ std::string NumberedName(const std::string& name, int number)
     return std::string(core::LeftBytes(stem, StemBytes)) + core::Format("%03d", number);
 }
 
-/// Gives a file another name in one step that fails if the name is taken. Returns 0 or an errno.
-int ClaimName(const fs::path& file, const fs::path& name)
+/// Writes the whole source into the file; false if either side fails.
+bool Fill(std::ostream& file, const fs::path& source)
 {
-    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    // Some network file systems cannot rename like that, but those can link.
-    if (errno != EEXIST && link(file.c_str(), name.c_str()) == 0)
-        return 0;
-    return errno;
+    Reader from(source);
+    Block block;
+    while (file) {
+        const auto bytes = from.Next(block);
+        if (!bytes)
+            return false;
+        if (bytes->empty())
+            return true;
+        file << *bytes;
+    }
+    return false;
 }
 
 } // namespace
@@ -123,18 +125,8 @@ bool IsBareName(const std::string& name)
 
 bool CopyFile(const fs::path& source, const fs::path& target)
 {
-    Reader from(source);
     core::ReplacementFile to(target);
-    Block block;
-    while (to.Stream()) {
-        const auto bytes = from.Next(block);
-        if (!bytes)
-            return false;
-        if (bytes->empty())
-            return to.Commit();
-        to.Stream() << *bytes;
-    }
-    return false;
+    return Fill(to.Stream(), source) && to.Commit();
 }
 
 std::optional<fs::path> StoreDirectory::Find(const std::string& id) const
@@ -191,15 +183,12 @@ std::vector<std::string> StoreDirectory::Names() const
     return names;
 }
 
-std::optional<std::string> StoreDirectory::Add(const fs::path& source) const
+std::optional<StoreDirectory::Addition> StoreDirectory::Add(const fs::path& source) const
 {
     // The copy is whole before it gets its name, so nobody meets half a document.
-    std::random_device random;
-    const fs::path copy =
-        m_path / (std::string(ArrivingPrefix) + core::Format("%08x%08x", random(), random()));
-    if (!CopyFile(source, copy))
+    core::NewFile copy(m_path);
+    if (!Fill(copy.Stream(), source))
         return std::nullopt;
-    const core::ScopeExit removeCopy([&] { unlink(copy.c_str()); });
 
     const std::string name = source.filename();
     const bool usable = core::CountCharacters(name) <= IdCharacters && !name.starts_with(ArrivingPrefix);
@@ -208,14 +197,12 @@ std::optional<std::string> StoreDirectory::Add(const fs::path& source) const
         // Not even a file that is not there yet, such as the journal of a database that lies here.
         if (RefusalOf(id) != core::FileRefusal::None)
             continue;
-        const int error = ClaimName(copy, m_path / id);
-        if (error == 0) {
-            core::SyncDirectory(m_path);
-            return id;
-        }
+        const int error = copy.Name(m_path / id);
+        if (error == 0)
+            return Addition{id, true};
         if (error != EEXIST)
             return std::nullopt;
-        if (const auto stored = Find(id); stored && SameBytes(*stored, copy))
-            return id;
+        if (const auto stored = Find(id); stored && SameBytes(*stored, copy.Contents()))
+            return Addition{id, false};
     }
 }

@@ -30,12 +30,18 @@ public:
 
     std::vector<std::string> Ids() const;
 
-    /// The copies and temporary files of inserts that were stopped midway, which no insert can still own.
+    /// The hidden files of inserts that were stopped midway, which no insert can still own. An insert writes
+    /// its copy under such a name where the file system has no files without a name.
     std::vector<std::filesystem::path> AbandonedCopies() const;
 
-    /// Copies a file in and returns its id: its own name if that is free or holds the same bytes, else that
-    /// name with a number for its last three characters. Nothing if the copy fails.
-    std::optional<std::string> Add(const std::filesystem::path& source) const;
+    struct Addition {
+        std::string id;
+        bool isNew; ///< False where a stored file of the same bytes had the name already.
+    };
+    /// Copies a file in, unless a stored file has the same name and bytes: its id is its own name if that is
+    /// free or holds the same bytes, else that name with a number for its last three characters. Nothing if
+    /// the copy fails.
+    std::optional<Addition> Add(const std::filesystem::path& source) const;
 
 private:
     /// Of every entry.

@@ -2,6 +2,7 @@
 
 #include "platform/core/fileguard.h"
 #include "platform/core/message.h"
+#include "platform/core/paths.h"
 #include "platform/core/sharedlibrary.h"
 #include "platform/core/text.h"
 #include "records/account.h"
@@ -50,7 +51,7 @@ std::string UnusedName(const fs::path& name, std::set<std::string>& used)
 {
     std::string candidate = name;
     for (int number = 2; !used.insert(candidate).second; ++number)
-        candidate = core::Format("%s (%d)%s", name.stem().c_str(), number, name.extension().c_str());
+        candidate = core::NumberedCopyName(name, number);
     return candidate;
 }
 
@@ -68,7 +69,9 @@ int FetchDocuments(const KSAttachedDocumentList& documents, std::vector<fs::path
         copy->Name = UnusedName(document.Name.c_str(), names);
         if (const int result = KDGetDocument(copy.get()); result != KDResult::Ok)
             return result;
+        // The store may have given the copy another name.
         files.emplace_back(copy->LocalPath);
+        names.insert(files.back().filename());
     }
     return KMResult::Ok;
 }

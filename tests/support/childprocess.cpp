@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::string& input)
@@ -63,4 +64,22 @@ bool ChildProcess::HasEnded()
     if (int status = 0; !m_result && waitpid(m_id, &status, WNOHANG) == m_id)
         m_result = WIFEXITED(status) ? WEXITSTATUS(status) : SignalBase + WTERMSIG(status);
     return m_result.has_value();
+}
+
+std::vector<ChildProcess::OpenFile> ChildProcess::OpenFiles() const
+{
+    const std::filesystem::path process = "/proc/" + std::to_string(m_id);
+    std::vector<OpenFile> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator descriptor(process / "fd", error);
+         !error && descriptor != end(descriptor); descriptor.increment(error)) {
+        std::error_code gone;
+        std::filesystem::path path = std::filesystem::read_symlink(descriptor->path(), gone);
+        std::ifstream info(process / "fdinfo" / descriptor->path().filename());
+        std::string field;
+        std::uintmax_t position = 0;
+        if (!gone && info >> field >> position && field == "pos:")
+            files.push_back({std::move(path), position});
+    }
+    return files;
 }

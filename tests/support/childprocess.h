@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,14 @@ public:
     int Wait();
 
     bool HasEnded();
+
+    struct OpenFile {
+        /// As the kernel names it: a file without a name is its folder and "#inode (deleted)".
+        std::filesystem::path path;
+        std::uintmax_t position;
+    };
+    /// The files that it has open at this moment, with where it reads or writes in each.
+    std::vector<OpenFile> OpenFiles() const;
 
 private:
     TemporaryDirectory m_directory;

@@ -20,9 +20,9 @@ void MakePipe(const fs::path& path)
         throw std::system_error(errno, std::generic_category(), "mkfifo " + path.native());
 }
 
-/// One line per entry below each folder, but for the folders themselves, whose times change with any file
-/// that a feature makes and removes again where it may. It opens no file, since closing one of the
-/// database's would drop the driver's locks.
+/// One line per entry below each folder, but for the folders themselves; no folder's time is told, which
+/// changes with any file that a feature makes and removes again where it may, and the entries tell what is
+/// in it. It opens no file, since closing one of the database's would drop the driver's locks.
 std::set<std::string> Describe(const std::vector<fs::path>& folders, const fs::path& database)
 {
     // The driver writes its log and shared memory with every save, and makes them anew when the last
@@ -48,7 +48,7 @@ std::set<std::string> Describe(const std::vector<fs::path>& folders, const fs::p
                  << status.st_ino << " links " << status.st_nlink;
             // The driver copies its log into the database whenever it likes; only another file in its place
             // would be a feature's doing.
-            if (status.st_ino != databaseInode)
+            if (!S_ISDIR(status.st_mode) && status.st_ino != databaseInode)
                 line << " size " << status.st_size << " changed " << status.st_mtim.tv_sec << '.'
                      << status.st_mtim.tv_nsec;
             lines.insert(line.str());

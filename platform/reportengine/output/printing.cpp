@@ -1,6 +1,7 @@
 #include "platform/reportengine/output/printing.h"
 
 #include "platform/core/fileguard.h"
+#include "platform/core/files.h"
 #include "platform/core/message.h"
 #include "platform/reportengine/failure.h"
 #include "platform/reportengine/layout/document.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/texts.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -18,7 +20,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace reportengine {
 namespace {
@@ -133,15 +134,19 @@ void Print(QPrinter& printer, const Document& document)
 
 bool WritePdf(const Document& document, const QString& title, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter writer(&file);
-    writer.setTitle(title);
-    writer.setCreator("Korvane");
-    writer.setResolution(UnitsPerInch);
-    SetPaper(writer, document);
-    return PaintPages(writer, document) && file.commit();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(title);
+        writer.setCreator("Korvane");
+        writer.setResolution(UnitsPerInch);
+        SetPaper(writer, document);
+        if (!PaintPages(writer, document))
+            return false;
+    }
+    const QByteArray& bytes = pdf.data();
+    return core::WriteFile(ui::FromQt(path), std::string_view(bytes.constData(), bytes.size()));
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
+#include "platform/core/scopeexit.h"
 #include "services/attachments/korfiles.h"
 #include "tests/engine/entitytest.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
 #include "tests/support/refusedpaths.h"
 
 #include <csignal>
+#include <random>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -337,6 +340,71 @@ TEST_P(DataSetFiles, NeitherTheDatabaseNorWhatIsNoFileIsSavedToOrLoaded)
     }
     EXPECT_THAT(paths.Changes(), testing::IsEmpty());
     EXPECT_EQ(database.Contents(), before);
+}
+
+TEST_P(DataSetFiles, TheDatabaseIsNeitherSavedToNorLoadedUnderTheNameThatItIsGivenMeanwhile)
+{
+    NewIncident("Kept");
+    const Texts before = database.Contents();
+    const fs::path renamed = database.File().parent_path() / "renamed.db";
+    fs::rename(database.File(), renamed);
+    {
+        // The next connection opens the database by its name.
+        const core::ScopeExit renameBack([&] { fs::rename(renamed, database.File()); });
+        for (const auto operation : {&KESaveData, &KELoadData}) {
+            errors.clear();
+            EXPECT_EQ(operation(renamed.c_str(), 0), DataSetResult::BadFile);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_THAT(errors.front().Message, testing::HasSubstr(RefusalReason(renamed)));
+        }
+    }
+    EXPECT_EQ(database.Contents(), before);
+}
+
+TEST_P(DataSetFiles, ASaveThatIsKilledLeavesNothingBesideItsTarget)
+{
+    // Enough to take a while to write.
+    for (int number = 0; number < 100; ++number) {
+        KSIncident& incident = incidents.AddNew();
+        incident.Description = std::string(100'000, static_cast<char>('a' + number % 26));
+        ASSERT_EQ(KEInsertIncident(&incident, KEFlag::Row), 0);
+    }
+    const TemporaryDirectory folder;
+    const fs::path target = folder / "all.dmp";
+    const auto leftovers = [&] {
+        Texts names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            if (entry.path() != target)
+                names.push_back(entry.path().filename());
+        }
+        return names;
+    };
+
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    int kills = 0;
+    int whileWriting = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (; kills < 30 && std::chrono::steady_clock::now() < end; ++kills) {
+        ChildProcess saver({core::ProgramDirectory() / "../tests/saver", database.Name(),
+                            TestDatabase::Administrator, TestDatabase::Password, target});
+        // At a moment after it has begun to write, where most is at stake.
+        const auto writing = [&] {
+            return std::ranges::any_of(saver.OpenFiles(), [&](const ChildProcess::OpenFile& file) {
+                return file.path.parent_path() == folder.Path();
+            });
+        };
+        ASSERT_TRUE(Eventually([&] { return writing() || saver.HasEnded(); })) << saver.Output();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        whileWriting += writing();
+        saver.Signal(SIGKILL);
+        ASSERT_EQ(saver.Wait(), ChildProcess::SignalBase + SIGKILL) << saver.Output();
+        if (fs::exists(target)) {
+            KSDataSet saved;
+            EXPECT_EQ(saved.Open(target), 0) << "after " << kills + 1 << " kills";
+        }
+    }
+    EXPECT_THAT(leftovers(), testing::IsEmpty()) << kills << " kills, " << whileWriting << " while writing";
+    EXPECT_GT(whileWriting, 0);
 }
 
 } // namespace

@@ -1,9 +1,18 @@
 #include "platform/core/files.h"
+#include "platform/core/installation.h"
 #include "services/attachments/korfiles.h"
 #include "tests/engine/entitytest.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
 #include "tests/support/refusedpaths.h"
 
+#include <csignal>
+#include <fstream>
+#include <future>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 using namespace KEIncidentSet;
 using Part = KSIncident::Part;
@@ -34,7 +43,31 @@ protected:
 
     Texts Links() { return database.Rows("SELECT * FROM Incident_Incidents ORDER BY 1, 2"); }
 
+    /// Large enough to be caught while it is copied, and sparse, so that making it costs nothing.
+    static constexpr std::uintmax_t LargeSize = std::uintmax_t(256) << 20;
+
+    /// Another program, which inserts an incident with a large file.
+    ChildProcess AttachLargeFile()
+    {
+        std::ofstream{large}.close();
+        fs::resize_file(large, LargeSize);
+        return ChildProcess({core::ProgramDirectory() / "../tests/attacher", database.Name(),
+                             TestDatabase::Administrator, TestDatabase::Password, directory / "store",
+                             large});
+    }
+
+    /// Whether it is in the middle of reading the large file.
+    bool CopiedPart(const ChildProcess& attacher) const
+    {
+        for (const ChildProcess::OpenFile& file : attacher.OpenFiles()) {
+            if (file.path == large && file.position > 0)
+                return file.position < LargeSize;
+        }
+        return false;
+    }
+
     TemporaryDirectory directory;
+    const fs::path large = directory / "large.iso";
     KSIncidentList copies;
 };
 INSTANTIATE_TEST_SUITE_P(, IncidentOperations, BothDatabases(), DatabaseName);
@@ -175,6 +208,7 @@ TEST_P(IncidentOperations, AFailedInsertLeavesTheRecordReadyForAnotherTry)
 
     EXPECT_EQ(KEInsertIncident(&incident, RowAndSets), KDResult::NoFile);
     EXPECT_EQ(record(), recordBefore);
+    EXPECT_TRUE(fs::is_empty(directory / "store"));
 
     incident.RemoveDocument(missing);
     KSSource& source = incident.GetSources().AddNew();
@@ -182,11 +216,113 @@ TEST_P(IncidentOperations, AFailedInsertLeavesTheRecordReadyForAnotherTry)
     EXPECT_EQ(KEInsertIncident(&incident, RowAndSets), Reported);
     EXPECT_EQ(record(), recordBefore);
     EXPECT_EQ(database.Contents(), before);
+    EXPECT_TRUE(fs::is_empty(directory / "store"));
+    EXPECT_EQ(incident.GetDocuments().GetAt(0)->DocumentID, "");
 
     source.Name = std::string(255, 's');
     ASSERT_EQ(KEInsertIncident(&incident, RowAndSets), 0);
     EXPECT_EQ(database.Rows("SELECT IncidentID, DocumentID, Name FROM Incident_Documents"),
               Texts{"1|kept.txt|kept.txt"});
+}
+
+TEST_P(IncidentOperations, AnotherUserSavesWhileAFileIsCopiedIntoTheStore)
+{
+    ChildProcess attacher = AttachLargeFile();
+    ASSERT_TRUE(Eventually([&] { return CopiedPart(attacher) || attacher.HasEnded(); }));
+    attacher.Signal(SIGSTOP);
+    ASSERT_TRUE(CopiedPart(attacher)) << "The copy was over before it was held";
+
+    auto saved = std::async(std::launch::async, [] {
+        KSIncident other;
+        other.Subject = "Meanwhile";
+        return KEInsertIncident(&other, KEFlag::Row);
+    });
+    const bool inTime = saved.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    attacher.Signal(SIGCONT);
+    EXPECT_TRUE(inTime) << "The save waited for the copy";
+    EXPECT_EQ(saved.get(), 0);
+    ASSERT_EQ(attacher.Wait(), 0) << attacher.Output();
+
+    EXPECT_EQ(database.Rows("SELECT Subject FROM Incident ORDER BY IncidentID"),
+              (Texts{"Meanwhile", "Attached"}));
+    EXPECT_EQ(database.Rows("SELECT DocumentID FROM Incident_Documents"), Texts{"large.iso"});
+    EXPECT_EQ(fs::file_size(directory / "store/large.iso"), LargeSize);
+}
+
+TEST_P(IncidentOperations, AnInsertThatIsKilledWhileItCopiesLeavesNothingInTheStore)
+{
+    ChildProcess attacher = AttachLargeFile();
+    ASSERT_TRUE(Eventually([&] { return CopiedPart(attacher) || attacher.HasEnded(); }));
+    attacher.Signal(SIGKILL);
+    ASSERT_EQ(attacher.Wait(), ChildProcess::SignalBase + SIGKILL);
+    EXPECT_TRUE(fs::is_empty(directory / "store"));
+    EXPECT_EQ(database.Count("Incident"), 0);
+}
+
+TEST_P(IncidentOperations, AFileThatNoSavedRowNamesLeavesTheStore)
+{
+    KSIncident& stored = NewIncident("Stored");
+    Attach(stored, "shared.txt", "the same bytes");
+    ASSERT_EQ(KEModifyIncident(&stored, nullptr, Documents), 0);
+    AddUser("restricted", {{"/Tools", PermissionBits(KSGuarded::Incident, Right::Fetch)}});
+    const auto before = database.Contents();
+
+    const struct {
+        const char* what;
+        std::function<int(KSIncident&)> save;
+        int expected;
+    } cases[] = {
+        {"a transaction that the caller rolls back",
+         [](KSIncident& incident) {
+             KEBeginTransaction();
+             const int result = KEInsertIncident(&incident, RowAndSets);
+             KEEndTransaction(1);
+             return result;
+         },
+         0},
+        {"a save that fails once its files are copied",
+         [](KSIncident& incident) {
+             incident.GetSources().AddNew().Name = std::string(256, 's');
+             const int result = KEInsertIncident(&incident, RowAndSets);
+             incident.RemoveAllSources();
+             return result;
+         },
+         Reported},
+        {"a user without the right",
+         [this](KSIncident& incident) {
+             EXPECT_EQ(Logon("restricted"), 0);
+             const int result = KEInsertIncident(&incident, RowAndSets);
+             EXPECT_EQ(Logon(), 0);
+             return result;
+         },
+         KEResult::NoRight},
+    };
+    KSIncident incident;
+    incident.ProjectName = "/Tools";
+    Attach(incident, "shared.txt", "the same bytes");
+    Attach(incident, "new.txt", "only this save stores it");
+    const Texts paths = Each(incident.GetDocuments(), &KSAttachedDocument::Name);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.save(incident), c.expected) << c.what;
+        EXPECT_EQ(database.Contents(), before) << c.what;
+        EXPECT_EQ(Each(fs::directory_iterator(directory / "store"),
+                       [](const fs::directory_entry& entry) { return entry.path().filename().string(); }),
+                  Texts{"shared.txt"})
+            << c.what;
+        EXPECT_EQ(Each(incident.GetDocuments(), &KSAttachedDocument::Name), paths) << c.what;
+        EXPECT_EQ(Each(incident.GetDocuments(), &KSAttachedDocument::DocumentID), (Texts{"", ""})) << c.what;
+    }
+    EXPECT_EQ(core::ReadFile(directory / "store/shared.txt"), "the same bytes");
+
+    KSIncident elsewhere;
+    Attach(elsewhere, "new.txt", "for an incident that the selection does not find");
+    ASSERT_EQ(KEModifyIncident(&elsewhere, " WHERE IncidentID = 99", RowAndSets), 0);
+    EXPECT_EQ(elsewhere.GetDocuments().GetAt(0)->DocumentID, "");
+    EXPECT_FALSE(fs::exists(directory / "store/new.txt"));
+
+    ASSERT_EQ(KEInsertIncident(&incident, RowAndSets), 0);
+    EXPECT_EQ(database.Rows("SELECT IncidentID, DocumentID FROM Incident_Documents ORDER BY 1, 2"),
+              (Texts{"1|shared.txt", "2|new.txt", "2|shared.txt"}));
 }
 
 TEST_P(IncidentOperations, RightsCountOnTheStoredRowsToo)

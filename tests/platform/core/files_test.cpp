@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -23,6 +24,36 @@ TEST(Files, AReplacementCountsOnlyOnceCommitted)
     ASSERT_TRUE(core::WriteFile(directory / "link", "new", core::FileAccess::Private));
     EXPECT_EQ(core::ReadFile(path), "new");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Files, AWrittenFileHasTheModeOfWhatItReplaces)
+{
+    const TemporaryDirectory directory;
+    const mode_t mask = umask(022);
+    const struct {
+        std::optional<fs::perms> before;
+        core::FileAccess access;
+        fs::perms after;
+    } cases[] = {
+        {std::nullopt, core::FileAccess::Ordinary, fs::perms(0644)},
+        {std::nullopt, core::FileAccess::Private, fs::perms(0600)},
+        {fs::perms(0640), core::FileAccess::Ordinary, fs::perms(0640)},
+        {fs::perms(0666), core::FileAccess::Ordinary, fs::perms(0666)},
+        {fs::perms(0644), core::FileAccess::Private, fs::perms(0600)},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = directory / "file";
+        fs::remove(path);
+        if (c.before) {
+            ASSERT_TRUE(core::WriteFile(path, "old"));
+            fs::permissions(path, *c.before);
+        }
+        ASSERT_TRUE(core::WriteFile(path, "new", c.access));
+        EXPECT_EQ(fs::status(path).permissions(), c.after) << static_cast<int>(c.access);
+        EXPECT_EQ(core::ReadFile(path), "new");
+    }
+    umask(mask);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
 }
 
 TEST(Files, FailuresAreReported)
@@ -109,4 +140,30 @@ TEST(Files, AGuardedDatabaseIsKnownByItsOtherNamesAfterItsFolderIsRenamed)
     core::GuardDataSourceFiles(directory / "other.db");
     EXPECT_EQ(core::RefusalFor(directory / "hardlink"), core::FileRefusal::None);
     EXPECT_EQ(core::RefusalFor(directory / "other.db-wal"), core::FileRefusal::DataSourceFile);
+}
+
+TEST(Files, AGuardedDatabaseIsKnownByTheNameThatItIsGivenMeanwhile)
+{
+    const TemporaryDirectory directory;
+    const fs::path database = directory / "korvane.db";
+    std::ofstream(database) << "database";
+    core::GuardDataSourceFiles(database);
+    std::ofstream(directory / "korvane.db-journal") << "made by the driver once it writes";
+    EXPECT_EQ(core::RefusalFor(directory / "korvane.db-journal"), core::FileRefusal::DataSourceFile);
+
+    for (const char* name : {"korvane.db", "korvane.db-journal"}) {
+        const fs::path renamed = directory / (std::string("renamed-") + name);
+        fs::rename(directory / name, renamed);
+        EXPECT_EQ(core::RefusalFor(renamed), core::FileRefusal::DataSourceFile) << name;
+        EXPECT_FALSE(core::WriteFile(renamed, "replaced")) << name;
+        EXPECT_FALSE(core::ReadFile(renamed)) << name;
+        // Its old name is the database's still: the driver connects to it again.
+        EXPECT_EQ(core::RefusalFor(directory / name), core::FileRefusal::DataSourceFile) << name;
+    }
+    EXPECT_EQ(fs::file_size(directory / "renamed-korvane.db"), std::string("database").size());
+
+    // Once it is gone, a file that the system gives its number is another.
+    fs::remove(directory / "renamed-korvane.db");
+    std::ofstream(directory / "new.txt") << "the user's";
+    EXPECT_EQ(core::RefusalFor(directory / "new.txt"), core::FileRefusal::None);
 }

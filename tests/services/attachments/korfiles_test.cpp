@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/message.h"
+#include "platform/core/paths.h"
 #include "records/attacheddocument.h"
 #include "tests/support/refusedpaths.h"
 #include "tests/support/temporarydirectory.h"
@@ -104,6 +105,27 @@ TEST_F(Attachments, FilesAreTheSameOnlyWhenTheirBytesAre)
         EXPECT_TRUE(core::ReadFile(document.LocalPath) == cases[i].bytes) << i;
     }
     EXPECT_EQ(Entries().size(), 7U);
+}
+
+TEST_F(Attachments, AnInsertTellsWhenItStoredNothingNew)
+{
+    const struct {
+        const char* bytes;
+        int result;
+        const char* id;
+    } cases[] = {
+        {"first", KDResult::Ok, "a.txt"},
+        {"first", KDResult::AlreadyStored, "a.txt"},
+        {"other", KDResult::Ok, "a.000"},
+        {"other", KDResult::AlreadyStored, "a.000"},
+    };
+    for (const auto& c : cases) {
+        KSAttachedDocument& document = Document(File("a.txt", c.bytes));
+        EXPECT_EQ(KDInsertDocument(&document, KDFlag::TellIfStored), c.result) << c.bytes;
+        EXPECT_EQ(document.DocumentID, c.id);
+    }
+    EXPECT_EQ(KDInsertDocument(&Document(File("a.txt", "first")), 0), KDResult::Ok);
+    EXPECT_EQ(Entries().size(), 2U);
 }
 
 TEST_F(Attachments, UsersWhoStoreAtOnceOverwriteNothing)
@@ -250,11 +272,18 @@ TEST_F(Attachments, NoFileOfTheDatabaseNorWhatIsNoFileIsStoredOrReplacedByACopy)
         EXPECT_EQ(refused.Name, c.Path().string());
         EXPECT_EQ(refused.DocumentID, "");
 
+        if (c.folder == "/dev")
+            continue; // Nobody works there.
+        // Nobody chose the copy's name, so it takes another.
         KSAttachedDocument& stored = Insert(File("elsewhere/" + c.name, "stored bytes"));
         ASSERT_EQ(KDSetClient(c.folder.c_str()), KDResult::Ok) << c.what;
-        EXPECT_EQ(KDGetDocument(&stored), KDResult::CopyFailed) << c.what;
-        EXPECT_TRUE(Refused(c)) << c.what;
-        EXPECT_EQ(stored.LocalPath, "");
+        ASSERT_EQ(KDGetDocument(&stored), KDResult::Ok) << c.what;
+        EXPECT_THAT(messages, testing::IsEmpty()) << c.what;
+        const fs::path copy = stored.LocalPath.c_str();
+        EXPECT_EQ(copy.filename(), core::NumberedCopyName(c.name, 2)) << c.what;
+        EXPECT_TRUE(fs::equivalent(copy.parent_path(), c.folder)) << c.what;
+        EXPECT_EQ(core::ReadFile(copy), "stored bytes") << c.what;
+        fs::remove(copy);
     }
     EXPECT_THAT(paths.Changes(), testing::IsEmpty());
 }

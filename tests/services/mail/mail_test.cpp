@@ -122,6 +122,19 @@ TEST_F(Mail, EachFileArrivesWithItsOwnContent)
     EXPECT_THAT(files, ElementsAre("log.txt: first log", "log (2).txt: second log", "main.c: version 1"));
 }
 
+TEST_F(Mail, DocumentsNamedLikeTheDatabaseInTheWorkingFolderArriveUnderNamesOfTheirOwn)
+{
+    const RefusedPaths paths(client / "korvane.db");
+    Attach("korvane.db", "first");
+    Attach("korvane.db", "second");
+    ASSERT_EQ(KMSendIncident(&incident), KMResult::Ok);
+    std::vector<std::string> files;
+    for (const auto& file : recorder.Take().attachments)
+        files.push_back(file.filename().string() + ": " + core::ReadFile(file).value());
+    EXPECT_THAT(files, ElementsAre("korvane (2).db: first", "korvane (3).db: second"));
+    EXPECT_THAT(messages, testing::IsEmpty());
+}
+
 TEST_F(Mail, OptionsSayWhatGoesIntoTheMessage)
 {
     Attach("log.txt", "trace");

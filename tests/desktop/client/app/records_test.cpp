@@ -10,7 +10,9 @@
 #include "desktop/framework/settings/settings.h"
 #include "engine/kordata.h"
 #include "platform/core/archive.h"
+#include "platform/core/files.h"
 #include "platform/core/installation.h"
+#include "platform/core/paths.h"
 #include "platform/ui/documentmanager.h"
 #include "records/records.h"
 #include "tests/support/childprocess.h"
@@ -218,10 +220,10 @@ TEST_F(ClientRecords, SendFetchesTheContactsAndDocumentsOfAListedIncident)
     EXPECT_EQ(mail.attachments[0].filename(), "crash.log");
 }
 
-TEST_F(ClientRecords, SendTellsOnceWhyNoFileOfTheDatabaseIsAttached)
+TEST_F(ClientRecords, SendAttachesNoFileOfTheDatabaseAndTellsOnceWhy)
 {
     const MailRecorder composer;
-    // A stored document is fetched into the working directory under its name.
+    // A stored document is fetched into the working directory under its name, which the user did not choose.
     const std::string name = database.File().filename();
     std::ofstream(Scratch().Path() / name) << "trace";
     KSIncident& incident = AnIncident();
@@ -241,9 +243,13 @@ TEST_F(ClientRecords, SendTellsOnceWhyNoFileOfTheDatabaseIsAttached)
     for (const std::filesystem::path& folder : folders) {
         App().Settings().Documents.WorkingDirectory = folder;
         App().ApplyServiceSettings();
-        ExpectMessage(RefusalReason(folder / name));
         Trigger(Cmd::SendMail);
-        VerifyExpectations();
+        const std::filesystem::path copy = folder / core::NumberedCopyName(name, 2);
+        const std::vector<std::filesystem::path> attached = composer.Take().attachments;
+        ASSERT_EQ(attached.size(), 1u) << folder;
+        EXPECT_TRUE(std::filesystem::equivalent(attached.front(), copy)) << attached.front();
+        EXPECT_EQ(core::ReadFile(copy), "trace") << folder;
+        std::filesystem::remove(copy);
     }
     // Until it is stored, a document's name is the path of the user's file.
     for (const RefusedPath& path : refused.All()) {

@@ -4,6 +4,7 @@
 #include "desktop/framework/nodes/transfer.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/core/files.h"
+#include "platform/core/paths.h"
 #include "tests/support/framework/viewerrecorder.h"
 #include "tests/support/refusedpaths.h"
 
@@ -275,10 +276,10 @@ TEST_F(IncidentAttaching, NoFileOfTheDatabaseNorAnythingButAFileIsAttached)
     EXPECT_EQ(refused.Changes(), "");
 }
 
-TEST_F(IncidentAttaching, ADocumentThatWouldBeCopiedOntoAFileOfTheDatabaseIsRefusedInOneBox)
+TEST_F(IncidentAttaching, ADocumentNamedLikeAFileOfTheDatabaseIsLaunchedFromACopyOfAnotherName)
 {
     ViewerRecorder viewer;
-    // The copy goes into the working directory under the document's name.
+    // The copy goes into the working directory under the document's name, which the user did not choose.
     const std::string name = database.File().filename();
     OpenStored("Crash");
     Choose(Form(), "tabs", "Documents");
@@ -294,12 +295,14 @@ TEST_F(IncidentAttaching, ADocumentThatWouldBeCopiedOntoAFileOfTheDatabaseIsRefu
     for (const std::filesystem::path& folder : folders) {
         App().Settings().Documents.WorkingDirectory = folder;
         App().ApplyServiceSettings();
-        ExpectMessage(RefusalReason(folder / name));
         Choose(Form(), "related", name);
         Click(Form(), "launch");
-        VerifyExpectations();
+        Screenshot(Frame(), "incident-documents-launched");
+        EXPECT_EQ(viewer.Take(), "stored") << folder;
+        const std::filesystem::path copy = folder / core::NumberedCopyName(name, 2);
+        EXPECT_EQ(core::ReadFile(copy), "stored") << folder;
+        std::filesystem::remove(copy);
     }
-    EXPECT_EQ(viewer.Take(), "");
     EXPECT_EQ(refused.Changes(), "");
 }
 

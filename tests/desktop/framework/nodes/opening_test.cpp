@@ -56,6 +56,24 @@ TEST_F(Opening, AnAttachmentIsFetchedEveryTimeAndIsOneArgument)
     EXPECT_EQ(viewer.Take(), "");
 }
 
+TEST_F(Opening, AnAttachmentNamedLikeTheDatabaseIsShownUnderAnotherName)
+{
+    KSAttachedDocument document;
+    document.Name = MakeFile(database.File().filename(), "notes").string();
+    ASSERT_EQ(KDInsertDocument(&document, KDFlag::RemoveSource), KDResult::Ok);
+    // The working folder is where the database is.
+    ASSERT_EQ(KDSetClient(database.File().parent_path().c_str()), KDResult::Ok);
+    const auto before = database.Contents();
+
+    for (int time = 0; time < 2; ++time) {
+        KSDocumentNode(document).Open();
+        EXPECT_EQ(viewer.Take(), "notes");
+        EXPECT_EQ(fs::path(document.LocalPath.c_str()).parent_path(), database.File().parent_path());
+        EXPECT_NE(document.LocalPath, database.File());
+    }
+    EXPECT_EQ(database.Contents(), before);
+}
+
 TEST_F(Opening, NothingIsHandedOverThatTheDesktopWouldRun)
 {
     const fs::path script = MakeFile("build.sh", "#!/bin/sh");
