@@ -2,8 +2,9 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/documents/fieldtext.h"
-#include "desktop/framework/documents/texts.h"
 #include "platform/core/text.h"
+#include "platform/ui/limitnote.h"
+#include "platform/ui/texts.h"
 #include "records/base/layout.h"
 
 #include <QLineEdit>
@@ -59,9 +60,10 @@ KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Tex
 
 KSTextBinding::KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped)
     : m_box(box), m_value(std::move(value)), m_limit(box, m_value.limit, [this] {
-          App().SetStatus(DocumentTexts::HoldsAtMost(m_value.name, m_value.limit));
+          App().SetStatus(ui::Texts::HoldsAtMost(m_value.name, m_value.limit));
       })
 {
+    ui::LiftLengthCap(box);
     const auto changed = [this, onTyped = std::move(onTyped)] {
         if (!m_showing)
             onTyped();
