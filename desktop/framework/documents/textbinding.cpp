@@ -59,11 +59,10 @@ KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Tex
 }
 
 KSTextBinding::KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped)
-    : m_box(box), m_value(std::move(value)), m_limit(box, m_value.limit, [this] {
-          App().SetStatus(ui::Texts::HoldsAtMost(m_value.name, m_value.limit));
-      })
+    : m_box(box), m_value(std::move(value))
 {
     ui::LiftLengthCap(box);
+    HoldTo(m_value.limit);
     const auto changed = [this, onTyped = std::move(onTyped)] {
         if (!m_showing)
             onTyped();
@@ -79,6 +78,8 @@ void KSTextBinding::Load(const KSRecord& record, KSUpdate code)
     const bool isSameRecord = m_shownRecord == &record;
     if (isSameRecord && m_pending && !m_value.writesAtOnce)
         return;
+    if (m_value.limitFor)
+        HoldTo(m_value.limitFor(record));
 
     // One header serves a note until the record is stored.
     if (!isSameRecord || !(record.GetState() & RecordBit::Row))
@@ -139,7 +140,7 @@ std::string KSTextBinding::BoxText() const
 void KSTextBinding::Know(std::string value)
 {
     m_known = std::move(value);
-    m_limit.SetLineBreakLength(std::strlen(LineEnd()));
+    m_limit->SetLineBreakLength(std::strlen(LineEnd()));
 }
 
 const char* KSTextBinding::LineEnd() const
@@ -151,7 +152,7 @@ const char* KSTextBinding::LineEnd() const
 void KSTextBinding::Show(const std::string& text)
 {
     m_showing = true;
-    m_limit.Admit([&] {
+    m_limit->Admit([&] {
         if (auto* line = qobject_cast<QLineEdit*>(&m_box)) {
             line->setText(ui::ToQt(text));
             line->setCursorPosition(0);
@@ -163,4 +164,15 @@ void KSTextBinding::Show(const std::string& text)
         }
     });
     m_showing = false;
+}
+
+void KSTextBinding::HoldTo(std::size_t limit)
+{
+    if (m_limit && limit == m_value.limit)
+        return;
+    m_value.limit = limit;
+    m_limit.reset();
+    m_limit.emplace(m_box, limit,
+                    [this] { App().SetStatus(ui::Texts::HoldsAtMost(m_value.name, m_value.limit)); });
+    m_limit->SetLineBreakLength(std::strlen(LineEnd()));
 }
