@@ -36,7 +36,8 @@ inline constexpr Text BadUserIdLength = "UserID must be between 1 and 128 charac
 inline constexpr Text UserIdInUse = "UserID is already used.";
 inline constexpr Text UserNotRead =
     "User \"%1\" could not be read from the data source. The password has not been changed.";
-inline constexpr Text PasswordTooLong = "A password cannot be longer than %1 characters.";
+inline constexpr Text UserId = "UserID";
+inline constexpr Text Password = "Password";
 
 // Report definitions
 inline constexpr Text ReportTitle = "%1";
@@ -48,6 +49,8 @@ inline constexpr Text ReportDescription = "Report Description";
 inline constexpr Text Configuration = "Configuration";
 inline constexpr Text Done = "Done";
 inline constexpr Text NewParameter = "New %1 Type";
+inline constexpr Text ParameterName = "Parameter Name";
+inline constexpr Text ParameterDescription = "Parameter Description";
 inline constexpr Text ParameterExists = "%1 already exists";
 inline constexpr Text ParameterReplacement = "%1 Replacement";
 inline constexpr Text ParameterInUse =

@@ -64,6 +64,13 @@ public:
     std::string GetParentPath() const;
     void SetParentPath(std::string_view parentPath);
 
+    /// The characters that the longest path among `projects` below this one adds to this one's path.
+    std::size_t DeepestTail(const KSProjectList& projects) const;
+
+    /// How many characters a name of the project may have below `parentPath`, for its path and those of
+    /// `projects` below it to stay within PathLimit.
+    std::size_t RoomForName(std::string_view parentPath, const KSProjectList& projects) const;
+
     /// Whether the other path is this one or lies below it; with `direct`, whether it is that of a child.
     bool Contains(std::string_view path, bool direct = false) const;
     bool Contains(const KSProject& other, bool direct = false) const { return Contains(other.Name, direct); }

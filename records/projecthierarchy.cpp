@@ -1,8 +1,11 @@
 // KSProject's path and its place among the other projects.
 #include "records/project.h"
 
+#include "platform/core/text.h"
 #include "records/incident.h"
 #include "records/util/paths.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,23 @@ void KSProject::SetParentPath(std::string_view parentPath)
 bool KSProject::Contains(std::string_view path, bool direct) const
 {
     return direct ? !Name.empty() && HasName(ParentPart(path)) : IsPathWithin(path, Name);
+}
+
+std::size_t KSProject::DeepestTail(const KSProjectList& projects) const
+{
+    std::size_t deepest = 0;
+    for (const KSProject& other : projects) {
+        if (&other != this && Contains(other))
+            deepest =
+                std::max(deepest, core::CountCharacters(std::string_view(other.Name).substr(Name.size())));
+    }
+    return deepest;
+}
+
+std::size_t KSProject::RoomForName(std::string_view parentPath, const KSProjectList& projects) const
+{
+    const std::size_t taken = core::CountCharacters(JoinPath(parentPath, {})) + DeepestTail(projects);
+    return taken < PathLimit ? PathLimit - taken : 0;
 }
 
 bool KSProject::AddChild(KSProject& child)

@@ -5,6 +5,7 @@
 #include "desktop/framework/icons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/filechoice.h"
+#include "platform/ui/limitnote.h"
 #include "platform/ui/messages.h"
 #include "records/project.h"
 #include "wizard/busydialog.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace {
@@ -29,6 +31,29 @@ public:
     void ShowName() { setText(0, ui::ToQt(project->GetName())); }
 
     KSRef<KSProject> project;
+};
+
+/// The editor of F2 takes as much of a name as the project's path leaves, with the paths below it.
+class NameDelegate : public QStyledItemDelegate {
+public:
+    NameDelegate(QTreeWidget& tree, const KWWizardModel& model)
+        : QStyledItemDelegate(&tree), m_tree(tree), m_model(model)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (const auto* item = static_cast<ProjectItem*>(m_tree.itemFromIndex(index));
+            editor && item->project)
+            ui::HoldToLimit(*editor, m_model.RoomForName(*item->project), KWText::ProjectName);
+        return editor;
+    }
+
+private:
+    QTreeWidget& m_tree;
+    const KWWizardModel& m_model;
 };
 
 int BuildShowingProgress(KWWizardModel& model)
@@ -70,6 +95,7 @@ KWNewProjectDialog::KWNewProjectDialog(KWWizardModel& model, QWidget* parent)
                                  "one; Delete removes it with everything below it.");
     explanation->setWordWrap(true);
     m_tree->setHeaderHidden(true);
+    m_tree->setItemDelegate(new NameDelegate(*m_tree, m_model));
     m_tree->setMinimumSize(fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 24);
     SetContent(ui::Column{explanation, ui::Grow(m_tree)});
     SetHelpTopic(KWText::HelpTopic);

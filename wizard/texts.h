@@ -10,6 +10,12 @@ inline constexpr ui::Text Step = "Korvane Project Wizard - Step %i";
 inline constexpr ui::Text StepOf = "Korvane Project Wizard - Step %i of %i";
 inline constexpr ui::Text SourceControlDirectory = "Source Control Directory";
 
+inline constexpr ui::Text ProjectName = "Project Name";
+inline constexpr ui::Text VersionName = "Version";
+inline constexpr ui::Text UserTier = "User Tier";
+inline constexpr ui::Text BusinessTier = "Business Tier";
+inline constexpr ui::Text DataTier = "Data Tier";
+
 inline constexpr ui::Text NeedsName = "Please enter a name here.";
 inline constexpr ui::Text NameRefused = "A project needs a name of its own among the projects beside it.";
 inline constexpr ui::Text AddsUsers =

@@ -8,12 +8,14 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace {
 
 constexpr double NewWeight = 1.0;
+constexpr int DescriptionLines = 3;
 
 constexpr std::pair<ui::Text, int> Pages[] = {
     {"Status", ParameterKind::Status},       {"Severity", ParameterKind::Severity},
@@ -52,9 +54,14 @@ KAConfigurationPage::KAConfigurationPage(const QString& caption, int kind, KSPar
     for (const KSParameter& parameter : parameters)
         m_names->addItem(ui::ToQt(parameter.Name));
     m_names->setCurrentRow(0);
-    m_description->setWordWrap(true);
-    m_description->setAlignment(Qt::AlignTop);
-    m_description->setMinimumHeight(fontMetrics().lineSpacing() * 2);
+    // However long a description is, it scrolls within a few lines and never widens the sheet.
+    m_description->setReadOnly(true);
+    m_description->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_description->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_description->setFrameShape(QFrame::NoFrame);
+    m_description->viewport()->setAutoFillBackground(false);
+    m_description->document()->setDocumentMargin(0);
+    m_description->setFixedHeight(fontMetrics().lineSpacing() * DescriptionLines);
 
     QLabel* label = ui::Label("label", "&Parameters:");
     label->setBuddy(m_names);
@@ -79,7 +86,7 @@ KSParameter* KAConfigurationPage::Selected() const
 void KAConfigurationPage::ShowSelection()
 {
     const KSParameter* selected = Selected();
-    m_description->setText(selected ? ui::ToQt(selected->Description) : QString());
+    m_description->setPlainText(selected ? ui::ToQt(selected->Description) : QString());
     m_delete->setEnabled(selected && m_parameters.GetCount() > 1);
 }
 

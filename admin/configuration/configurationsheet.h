@@ -6,6 +6,7 @@
 #include "records/configuration.h"
 
 class QListWidget;
+class QPlainTextEdit;
 
 class KAConfigurationPSheet : public ui::Dialog {
 public:
@@ -27,6 +28,6 @@ private:
     int m_kind;
     KSParameterList& m_parameters;
     QListWidget* m_names;
-    QLabel* m_description = ui::Label("description");
+    QPlainTextEdit* m_description = ui::TextEdit("description");
     QPushButton* m_delete = ui::Button("delete", "&Delete...", [this] { OnDelete(); });
 };

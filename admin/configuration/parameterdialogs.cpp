@@ -1,6 +1,7 @@
 #include "admin/configuration/parameterdialogs.h"
 
 #include "admin/texts.h"
+#include "platform/ui/limitnote.h"
 #include "platform/ui/messages.h"
 
 #include <QComboBox>
@@ -18,7 +19,8 @@ KAParameterDialog::KAParameterDialog(const QString& kindName, KSParameter& param
       m_parameter(parameter),
       m_list(list)
 {
-    m_name->setMaxLength(KSParameter::NameLimit);
+    ui::HoldToLimit(*m_name, KSParameter::NameLimit, ConsoleTexts::ParameterName);
+    ui::HoldToLimit(*m_description, LongTextLimit, ConsoleTexts::ParameterDescription);
     SetContent(ui::Form{{"&Name:", m_name}, {"&Description:", m_description}});
     setMinimumWidth(fontMetrics().averageCharWidth() * WidthInCharacters);
 

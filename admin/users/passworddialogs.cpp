@@ -3,6 +3,7 @@
 #include "admin/texts.h"
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
+#include "platform/ui/limitnote.h"
 #include "platform/ui/messages.h"
 
 #include <QLabel>
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int WidthInCharacters = 56;
 
-std::size_t CharactersIn(const QLineEdit& box)
-{
-    return static_cast<std::size_t>(box.text().toUcs4().size());
-}
-
 void Refuse(QLineEdit& box, const QString& why)
 {
     ui::ShowError(why);
@@ -24,12 +20,9 @@ void Refuse(QLineEdit& box, const QString& why)
     box.selectAll();
 }
 
-bool CheckPasswordLength(QLineEdit& box)
+void HoldToPasswordLimit(QLineEdit& box)
 {
-    const bool fits = CharactersIn(box) <= KSUser::PasswordLimit;
-    if (!fits)
-        Refuse(box, ConsoleTexts::PasswordTooLong(KSUser::PasswordLimit));
-    return fits;
+    ui::HoldToLimit(box, KSUser::PasswordLimit, ConsoleTexts::Password);
 }
 
 } // namespace
@@ -37,6 +30,8 @@ bool CheckPasswordLength(QLineEdit& box)
 KANewUserDialog::KANewUserDialog(KSUser& user, QWidget* parent)
     : Dialog("newUserDialog", "New User", parent), m_user(user)
 {
+    ui::HoldToLimit(*m_userId, KSUser::IdLimit, ConsoleTexts::UserId);
+    HoldToPasswordLimit(*m_password);
     SetContent(ui::Form{{"&UserID:", m_userId}, {"&Password:", m_password}});
     SetHelpTopic("users");
     setMinimumWidth(fontMetrics().averageCharWidth() * WidthInCharacters);
@@ -45,12 +40,10 @@ KANewUserDialog::KANewUserDialog(KSUser& user, QWidget* parent)
 void KANewUserDialog::accept()
 {
     const std::string userId = ui::FromQt(m_userId->text());
-    if (userId.empty() || CharactersIn(*m_userId) > KSUser::IdLimit)
+    if (userId.empty())
         return Refuse(*m_userId, ConsoleTexts::BadUserIdLength);
     if (App().Cache().Users.FindByName(userId))
         return Refuse(*m_userId, ConsoleTexts::UserIdInUse);
-    if (!CheckPasswordLength(*m_password))
-        return;
     m_user.UserID = userId;
     m_user.Password = ui::FromQt(m_password->text());
     Dialog::accept();
@@ -59,6 +52,8 @@ void KANewUserDialog::accept()
 KAChangePasswordDialog::KAChangePasswordDialog(KSUser& user, QWidget* parent)
     : Dialog("changePasswordDialog", "Change Password", parent), m_user(user)
 {
+    HoldToPasswordLimit(*m_password);
+    HoldToPasswordLimit(*m_verification);
     SetContent(ui::Form{{"UserID:", ui::Label("userId", ui::ToQt(user.UserID))},
                         {"&New Password:", m_password},
                         {"&Verify:", m_verification}});
@@ -68,8 +63,6 @@ KAChangePasswordDialog::KAChangePasswordDialog(KSUser& user, QWidget* parent)
 
 void KAChangePasswordDialog::accept()
 {
-    if (!CheckPasswordLength(*m_password))
-        return;
     if (m_password->text() != m_verification->text())
         return Refuse(*m_verification, ConsoleTexts::VerificationFailed);
     m_user.Password = ui::FromQt(m_password->text());

@@ -15,6 +15,7 @@ inline constexpr Text NewCaption = "New";
 inline constexpr Text OpenCaption = "Open";
 inline constexpr Text SaveAsCaption = "Save As";
 inline constexpr Text FileFilter = "%1 (%2)";
+inline constexpr Text HoldsAtMost = "%s holds at most %i characters";
 inline constexpr Text AllDocuments = "Korvane Documents";
 inline constexpr Text HelpCaption = "Help";
 inline constexpr Text HelpBack = "Back";

@@ -3,6 +3,8 @@
 #include "engine/datasource/datasource.h"
 #include "platform/core/text.h"
 #include "platform/ui/icon.h"
+#include "platform/ui/limitnote.h"
+#include "records/user.h"
 #include "services/logon/newdatasourcedialog.h"
 
 #include <QComboBox>
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr ui::Icon LogonIcon("logon");
+constexpr ui::Text UserIdName = "UserID";
+constexpr ui::Text PasswordName = "Password";
 constexpr int PictureSize = 48;
 
 /// The one that the first start creates, with the login name as its administrator.
@@ -40,8 +44,8 @@ KSLogonDialog::KSLogonDialog(const KSCredentials& proposed, const QString& helpT
     auto* create = ui::Button("new", "&New...", [this] { CreateDataSource(); });
     create->setAutoDefault(false);
     m_dataSource->setMinimumContentsLength(22);
-    m_user->setMaxLength(UserLimit);
-    m_password->setMaxLength(PasswordLimit);
+    ui::HoldToLimit(*m_user, KSUser::IdLimit, UserIdName);
+    ui::HoldToLimit(*m_password, PasswordLimit, PasswordName);
 
     SetContent(ui::Row{ui::Column{picture, ui::Stretch},
                        ui::Grow(ui::Form{{"&Data Source:", ui::Row{ui::Grow(m_dataSource), create}},

@@ -4,6 +4,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
+#include <cstddef>
 #include <string>
 
 struct KSCredentials {
@@ -14,10 +15,9 @@ struct KSCredentials {
 
 class KSLogonDialog : public ui::Dialog {
 public:
-    /// Limits in characters. The password's leaves room for a database server's accounts, whose passwords
-    /// may be longer than a user record's.
-    static constexpr int UserLimit = 128;
-    static constexpr int PasswordLimit = 255;
+    /// In characters. It leaves room for a database server's accounts, whose passwords may be longer than a
+    /// user record's.
+    static constexpr std::size_t PasswordLimit = 255;
 
     /// Without a help topic the Help button is disabled.
     KSLogonDialog(const KSCredentials& proposed, const QString& helpTopic, QWidget* parent);

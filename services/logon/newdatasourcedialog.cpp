@@ -2,8 +2,10 @@
 
 #include "engine/datasource/datasource.h"
 #include "platform/ui/filedialogs.h"
+#include "platform/ui/limitnote.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/profile.h"
+#include "records/user.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,8 @@ constexpr ui::Text FileCaption = "Database File";
 constexpr ui::Text FileFilters = "Databases (*.db);;All Files (*)";
 constexpr ui::Text PasswordsDiffer = "The two passwords are not the same.";
 constexpr std::string_view Extension = ".db";
+constexpr ui::Text AdministratorName = "Administrator";
+constexpr ui::Text PasswordName = "Password";
 
 } // namespace
 
@@ -23,6 +27,10 @@ KSNewDataSourceDialog::KSNewDataSourceDialog(QWidget* parent) : Dialog("newDataS
     auto* locate = ui::Button("locate", "&Locate...", [this] { LocateFile(); });
     locate->setAutoDefault(false);
     m_file->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+    // The administrator becomes the database's first user.
+    ui::HoldToLimit(*m_administrator, KSUser::IdLimit, AdministratorName);
+    for (QLineEdit* password : {m_password, m_confirmation})
+        ui::HoldToLimit(*password, KSUser::PasswordLimit, PasswordName);
 
     SetContent(ui::Column{"A new, empty Korvane database is made in the file.\n"
                           "Its administrator is the first user, and adds the others.",

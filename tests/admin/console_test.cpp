@@ -6,9 +6,11 @@
 #include "platform/core/files.h"
 #include "tests/support/database/databasetest.h"
 #include "tests/support/mailrecorder.h"
+#include "tests/support/repeated.h"
 #include "tests/support/reports/pdfprinter.h"
 
 #include <QRegularExpression>
+#include <QScreen>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -161,6 +163,33 @@ TEST_F(Console, ParametersAreAddedAndTheLastOneStays)
     EXPECT_THAT(database.Rows("SELECT Name, Description FROM Related_Type WHERE Weight = 1"),
                 ElementsAre("Blocks|Holds it up"));
     EXPECT_EQ(database.Count("Related_Type"), 1);
+}
+
+TEST_F(Console, AParameterTakesWhatItsColumnsHoldAndALongDescriptionKeepsTheSheetOnTheScreen)
+{
+    const std::string name = Repeated(Smile, 32);
+    const std::string description = std::string(22'766, 'd') + Repeated(Smile, 10'000);
+    ExpectDialog("Configuration", [&](QDialog& sheet) {
+        ExpectDialog("New Status Type", [&](QDialog& dialog) {
+            Type(dialog, "name", name + std::string(Smile));
+            EXPECT_EQ(TextOf(dialog, "name"), name);
+            EXPECT_EQ(LimitNote(dialog), "Parameter Name holds at most 32 characters");
+            Screenshot(dialog, "parameterfull");
+            Type(dialog, "description", description + std::string(Smile));
+            EXPECT_EQ(TextOf(dialog, "description"), description);
+            EXPECT_EQ(LimitNote(dialog), "Parameter Description holds at most 32766 characters");
+            Click(dialog, "ok");
+        });
+        Click(sheet, "new");
+        EXPECT_EQ(TextOf(sheet, "description"), description);
+        Settle();
+        Screenshot(sheet, "configurationlong");
+        const QRect screen = sheet.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(sheet.frameGeometry())) << sheet.width() << "x" << sheet.height();
+        Click(sheet, "ok");
+    });
+    Trigger(Cmd::Configure);
+    EXPECT_EQ(database.Value("SELECT Description FROM Status_Type WHERE Name = ?", {name}), description);
 }
 
 TEST_F(Console, AnEditedReportDefinitionIsAlwaysWritten)

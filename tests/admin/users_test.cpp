@@ -3,6 +3,7 @@
 
 #include "desktop/framework/app/session.h"
 #include "engine/datasource/storedpassword.h"
+#include "tests/support/repeated.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -90,15 +91,11 @@ TEST_F(Groups, AFileOpensTheStoredGroupOrBringsADeletedOneBack)
 
 TEST_F(Users, NewUserRefusesWhatCouldNotLogOn)
 {
-    const std::string longest(128, 'u');
     ExpectDialog("New User", [&](QDialog& dialog) {
-        const std::array<std::string, 3> cases[] = {{"", "x", "between 1 and 128 characters"},
-                                                    {longest + 'u', "x", "between 1 and 128 characters"},
-                                                    {"ADMIN", "x", "UserID is already used."},
-                                                    {"bob", "thirteen-long", "longer than 12 characters"}};
-        for (const auto& [userId, password, message] : cases) {
+        const std::array<std::string, 2> cases[] = {{"", "between 1 and 128 characters"},
+                                                    {"ADMIN", "UserID is already used."}};
+        for (const auto& [userId, message] : cases) {
             Type(dialog, "userId", userId);
-            Type(dialog, "password", password);
             ExpectMessage(message);
             Click(dialog, "ok");
             EXPECT_TRUE(dialog.isVisible()) << userId;
@@ -109,8 +106,23 @@ TEST_F(Users, NewUserRefusesWhatCouldNotLogOn)
     Trigger(Cmd::NewUser);
     EXPECT_EQ(Captions().size(), 2U);
 
-    MakeUser(longest, "zwölfZeichen");
-    EXPECT_EQ(PasswordOf(longest), "zwölfZeichen");
+    // The boxes take whole characters, as many as the columns hold, and say so when they are full.
+    const std::string smiles = Repeated(Smile, 64);
+    const std::string longest = smiles + std::string(64, 'u');
+    const std::string password = Repeated(Smile, 11) + "z";
+    ExpectDialog("New User", [&](QDialog& dialog) {
+        Type(dialog, "userId", smiles + std::string(65, 'u'));
+        EXPECT_EQ(TextOf(dialog, "userId"), longest);
+        EXPECT_EQ(LimitNote(dialog), "UserID holds at most 128 characters");
+        Type(dialog, "password", password + std::string(Smile));
+        EXPECT_EQ(TextOf(dialog, "password"), password);
+        EXPECT_EQ(LimitNote(dialog), "Password holds at most 12 characters");
+        Screenshot(dialog, "newuserfull");
+        Click(dialog, "ok");
+    });
+    Trigger(Cmd::NewUser);
+    EXPECT_EQ(database.Value("SELECT UserID FROM Users WHERE UserID <> 'admin'"), longest);
+    EXPECT_EQ(PasswordOf(longest), password);
 
     // Someone else has taken the id meanwhile.
     database.AddUser("cy");
@@ -173,16 +185,16 @@ TEST_F(Users, ChangePasswordChecksItsInputAndSurvivesAFailedWrite)
     Select(Cmd::WindowUsers, "bob");
 
     ExpectDialog("Change Password", [&](QDialog& dialog) {
-        const std::array<std::string, 3> cases[] = {{"Tulip", "tulip", "Verication of password failed."},
-                                                    {"thirteen-long", "thirteen-long", "longer than 12"}};
-        for (const auto& [password, verification, message] : cases) {
-            Type(dialog, "password", password);
-            Type(dialog, "verification", verification);
-            ExpectMessage(message);
-            Click(dialog, "ok");
-        }
-        for (const char* edit : {"password", "verification"})
+        Type(dialog, "password", "Tulip");
+        Type(dialog, "verification", "tulip");
+        ExpectMessage("Verication of password failed.");
+        Click(dialog, "ok");
+        for (const char* edit : {"password", "verification"}) {
             EXPECT_EQ(Find<QLineEdit>(dialog, edit).echoMode(), QLineEdit::Password) << edit;
+            Type(dialog, edit, "thirteen-long");
+            EXPECT_EQ(TextOf(dialog, edit), "thirteen-lon") << edit;
+            EXPECT_EQ(LimitNote(dialog), "Password holds at most 12 characters") << edit;
+        }
         Click(dialog, "cancel");
     });
     Trigger(Cmd::ChangePassword);

@@ -11,6 +11,7 @@
 #include "tests/support/database/databasetest.h"
 #include "tests/support/framework/programtest.h"
 #include "tests/support/refusedpaths.h"
+#include "tests/support/repeated.h"
 #include "tests/support/sourceserver.h"
 #include "wizard/newprojectdialog.h"
 #include "wizard/wizardapp.h"
@@ -174,6 +175,58 @@ TEST_P(Wizard, ThreeTiersAreStoredAsTheTreeWasLeft)
                             "Assign Project Lead", "Configure the Application", "Assign Security Permissions",
                             "Prepare the Notification Server"));
     Screenshot(Frame(), "wizardindesk");
+}
+
+TEST_P(Wizard, EachNameTakesWhatThePathsBelowItLeaveInTheProjectColumn)
+{
+    Start("architecture");
+    const std::string root(229, 'p'); // "/Server/Stored Procedures" is the longest path below it.
+    Type(*sheet, "projectName", std::string(300, 'p'));
+    EXPECT_EQ(TextOf(*sheet, "projectName"), root);
+    EXPECT_EQ(LimitNote(*sheet), "Project Name holds at most 229 characters");
+    Screenshot(*sheet, "wizardnamefull");
+    const std::string version = Repeated(Smile, 32);
+    Type(*sheet, "version", version + std::string(Smile));
+    EXPECT_EQ(TextOf(*sheet, "version"), version);
+    EXPECT_EQ(LimitNote(*sheet), "Version holds at most 32 characters");
+    Next();
+    SelectRows(*sheet, "options", {1});
+    Next();
+
+    const struct {
+        const char* box;
+        std::size_t room;
+        const char* note;
+    } tiers[] = {
+        {"client", 10, "User Tier holds at most 10 characters"},    // "/Document/View" below it
+        {"rules", 24, "Business Tier holds at most 24 characters"}, // nothing below it
+        {"server", 6, "Data Tier holds at most 6 characters"},      // "/Stored Procedures" below it
+    };
+    for (const auto& tier : tiers) {
+        Type(*sheet, tier.box, std::string(300, *tier.box));
+        EXPECT_EQ(TextOf(*sheet, tier.box), std::string(tier.room, *tier.box));
+        EXPECT_EQ(LimitNote(*sheet), tier.note);
+    }
+    Screenshot(*sheet, "wizardtiersfull");
+    Next();
+    Next();
+    Next();
+    Finish([this](QDialog& tree) {
+        Select(tree, "Document");
+        Press("F2");
+        QTest::keyClicks(Find(tree, "projects").findChild<QLineEdit*>(), QString(300, 'd'));
+        EXPECT_EQ(LimitNote(tree), "Project Name holds at most 8 characters");
+        Screenshot(tree, "wizardrenamefull");
+        Press("Return");
+        Generate(tree);
+    });
+
+    const std::string path = '/' + root + '/';
+    EXPECT_THAT(database.Rows("SELECT Name FROM Project WHERE LENGTH(Name) > 254"),
+                UnorderedElementsAre(path + std::string(24, 'r'), path + "ssssss/Stored Procedures",
+                                     path + "cccccccccc/dddddddd/View"));
+    EXPECT_EQ(database.Count("Project_Versions WHERE VersionName = '" + version + "'"),
+              database.Count("Project"));
 }
 
 TEST_P(Wizard, ACancelOrAFailureChangesNothingAndASecondTryAddsNothingTwice)

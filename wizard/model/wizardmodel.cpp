@@ -7,6 +7,8 @@
 #include "records/records.h"
 #include "records/util/paths.h"
 
+#include <algorithm>
+
 void KWWizardModel::Initialise()
 {
     const ui::Profile profile("Templates");
@@ -32,6 +34,34 @@ std::string KWWizardModel::CleanName(std::string_view name)
     std::string clean(name);
     std::erase_if(clean, [](char c) { return !KSProject::IsValidName({&c, 1}); });
     return std::string(core::Trim(clean));
+}
+
+std::size_t KWWizardModel::RoomFor(std::string KWWizardModel::*name) const
+{
+    // Stands for the name in a trial build; nobody types it, so its project is found again.
+    constexpr std::string_view StandIn = "\uFFFF";
+    std::size_t room = KSProject::PathLimit;
+    for (const KWModelKind kind :
+         {KWModelKind::Application, KWModelKind::ThreeTier, KWModelKind::TwoTier, KWModelKind::Utility}) {
+        KWWizardModel trial;
+        trial.Kind = kind;
+        trial.ProjectName = ProjectName;
+        trial.ClientName = ClientName;
+        trial.ServerName = ServerName;
+        trial.RulesName = RulesName;
+        trial.*name = StandIn;
+        trial.Build();
+        for (const KSProject& project : trial.m_skeleton.Projects) {
+            if (project.GetName() == StandIn)
+                room = std::min(room, trial.RoomForName(project));
+        }
+    }
+    return room;
+}
+
+std::size_t KWWizardModel::RoomForName(const KSProject& project) const
+{
+    return project.RoomForName(project.GetParentPath(), m_skeleton.Projects);
 }
 
 bool KWWizardModel::RenameProject(KSProject& project, std::string_view name)

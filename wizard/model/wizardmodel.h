@@ -68,6 +68,14 @@ public:
     const KSDataSet& Skeleton() const { return m_skeleton; }
     void GetRootProjects(KSProjectList& roots) const;
 
+    /// How many characters the model's `name` (ProjectName, ClientName, ServerName or RulesName) may have,
+    /// so that with the other names as they are every project that an architecture model makes below it has
+    /// a path that the Project column holds.
+    std::size_t RoomFor(std::string KWWizardModel::*name) const;
+
+    /// How many characters a new name of a project of the skeleton may have.
+    std::size_t RoomForName(const KSProject& project) const;
+
     /// False when nothing is left of the name, or a sibling has it.
     bool RenameProject(KSProject& project, std::string_view name);
 

@@ -1,6 +1,8 @@
 #include "wizard/pages/architecturepages.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/limitnote.h"
+#include "wizard/texts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -8,10 +10,13 @@
 
 namespace {
 
-QLineEdit* NameEdit(const char* name, const std::string& text)
+/// Each tier names a project below the root.
+QLineEdit* NameEdit(const char* name, const KWWizardModel& model, std::string KWWizardModel::*tier,
+                    const QString& tierName)
 {
     QLineEdit* edit = ui::LineEdit(name);
-    edit->setText(ui::ToQt(text));
+    edit->setText(ui::ToQt(model.*tier));
+    ui::HoldToLimit(*edit, model.RoomFor(tier), tierName);
     return edit;
 }
 
@@ -19,12 +24,12 @@ QLineEdit* NameEdit(const char* name, const std::string& text)
 
 KWTierPage::KWTierPage(KWWizardModel& model)
     : KWWizardPage("tierPage", model),
-      m_client(NameEdit("client", model.ClientName)),
-      m_server(NameEdit("server", model.ServerName))
+      m_client(NameEdit("client", model, &KWWizardModel::ClientName, KWText::UserTier)),
+      m_server(NameEdit("server", model, &KWWizardModel::ServerName, KWText::DataTier))
 {
     constexpr const char* Explanation = "Each tier becomes a project. What do you call them?";
     if (model.Kind == KWModelKind::ThreeTier) {
-        m_rules = NameEdit("rules", model.RulesName);
+        m_rules = NameEdit("rules", model, &KWWizardModel::RulesName, KWText::BusinessTier);
         SetContent("Three Tiers", Explanation,
                    ui::Form{{"&User:", m_client}, {"Bu&siness:", m_rules}, {"&Data:", m_server}});
     } else {

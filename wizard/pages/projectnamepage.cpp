@@ -1,7 +1,9 @@
 #include "wizard/pages/projectnamepage.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/limitnote.h"
 #include "records/version.h"
+#include "wizard/texts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,8 +25,9 @@ KWProjectNamePage::KWProjectNamePage(KWWizardModel& model)
                });
 
     m_name->setText(ui::ToQt(model.ProjectName));
-    m_version->setMaxLength(KSVersion::NameLimit);
     m_version->setText(ui::ToQt(model.VersionText));
+    ui::HoldToLimit(*m_name, model.RoomFor(&KWWizardModel::ProjectName), KWText::ProjectName);
+    ui::HoldToLimit(*m_version, KSVersion::NameLimit, KWText::VersionName);
     m_hints->setChecked(model.IncludeHints);
     m_architecture->setChecked(true);
     m_sourceControl->setChecked(model.Kind == KWModelKind::SourceControl);

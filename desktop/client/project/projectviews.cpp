@@ -35,6 +35,10 @@ KMProjectHeader::KMProjectHeader(KMDocument& document)
                    .read = [this](const KSRecord&) { return GetRecord()->GetName(); },
                    .write = [this](KSRecord&,
                                    const std::string& text) { return KSRenameProject(*GetRecord(), text); },
+                   .limitFor =
+                       [](const KSRecord& project) {
+                           return KSRoomForName(static_cast<const KSProject&>(project));
+                       },
                });
     BindChoice(m_lead, &KSProject::Lead);
 

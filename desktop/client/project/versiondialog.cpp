@@ -1,8 +1,8 @@
 #include "desktop/client/project/versiondialog.h"
 
 #include "desktop/client/project/texts.h"
-#include "desktop/framework/documents/fieldtext.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/limitnote.h"
 #include "platform/ui/messages.h"
 
 #include <QCheckBox>
@@ -15,6 +15,7 @@ KMProjectVersionDialog::KMProjectVersionDialog(KSProject& project)
       m_recursive(ui::CheckBox("recursive", "&Recursive"))
 {
     m_name->setMinimumWidth(fontMetrics().averageCharWidth() * static_cast<int>(KSVersion::NameLimit));
+    ui::HoldToLimit(*m_name, KSVersion::NameLimit, ProjectTexts::VersionName);
     m_recursive->setToolTip("Also add the version to every project below this one");
     SetContent(ui::Form{{"&Version Name:", m_name}, {ui::Stretch, m_recursive}});
 }
@@ -39,8 +40,8 @@ void KMProjectVersionDialog::accept()
 
 bool KMProjectVersionDialog::IsNameUsable() const
 {
-    std::string name = VersionName();
-    if (name.empty() || KSCheckTextLength(ProjectTexts::VersionName, name, KSVersion::NameLimit + 1))
+    const std::string name = VersionName();
+    if (name.empty())
         return false;
     // A version that the project has can still be handed down.
     const bool isTaken = !IsRecursive() && m_project && m_project->GetVersions().FindByName(name);

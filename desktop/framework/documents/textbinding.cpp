@@ -2,7 +2,8 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/documents/fieldtext.h"
-#include "desktop/framework/documents/texts.h"
+#include "platform/ui/limitnote.h"
+#include "platform/ui/texts.h"
 #include "records/base/layout.h"
 
 #include <QLineEdit>
@@ -55,12 +56,10 @@ KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Tex
 }
 
 KSTextBinding::KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped)
-    : m_box(box), m_value(std::move(value)), m_limit(box, m_value.limit, [this] {
-          App().SetStatus(DocumentTexts::HoldsAtMost(m_value.name, m_value.limit));
-      })
+    : m_box(box), m_value(std::move(value))
 {
-    // The line breaks that the user adds are stored as the stored texts and the note headers have them.
-    m_limit.SetLineBreakLength(KSLineBreak.size());
+    ui::LiftLengthCap(box);
+    HoldTo(m_value.limit);
     const auto changed = [this, onTyped = std::move(onTyped)] {
         if (!m_showing)
             onTyped();
@@ -82,6 +81,8 @@ void KSTextBinding::Load(const KSRecord& record, KSUpdate code)
         m_noteBegun = false;
     const bool offersNote = !m_noteBegun && BringsNoteHeader(code, m_value.note);
 
+    if (m_value.limitFor)
+        HoldTo(m_value.limitFor(record));
     std::string text = m_value.read(record);
     if (isSameRecord && text == m_known && !offersNote)
         return;
@@ -125,16 +126,34 @@ bool KSTextBinding::Save(KSRecord& record)
 
 std::string KSTextBinding::BoxText() const
 {
-    return ui::FromQt(m_limit.Text());
+    return ui::FromQt(m_limit->Text());
 }
 
 void KSTextBinding::Show(const std::string& text)
 {
     m_showing = true;
-    m_limit.SetText(ui::ToQt(text));
+    m_limit->SetText(ui::ToQt(text));
     if (auto* line = qobject_cast<QLineEdit*>(&m_box))
         line->setCursorPosition(0);
     else if (m_value.note != KSNoteHeader::None)
         static_cast<QPlainTextEdit&>(m_box).moveCursor(QTextCursor::End);
     m_showing = false;
+}
+
+void KSTextBinding::HoldTo(std::size_t limit)
+{
+    if (m_limit && limit == m_value.limit)
+        return;
+    m_value.limit = limit;
+    const QString shown = m_limit ? m_limit->Text() : QString();
+    m_limit.reset();
+    m_limit.emplace(m_box, limit,
+                    [this] { App().SetStatus(ui::Texts::HoldsAtMost(m_value.name, m_value.limit)); });
+    // The line breaks that the user adds are stored as the stored texts and the note headers have them.
+    m_limit->SetLineBreakLength(KSLineBreak.size());
+    if (!shown.isEmpty()) {
+        m_showing = true;
+        m_limit->SetText(shown);
+        m_showing = false;
+    }
 }

@@ -34,6 +34,10 @@ struct KSTextValue {
     bool writesAtOnce = false;
 
     KSNoteHeader note = KSNoteHeader::None;
+
+    /// For a limit that depends on the record, such as the room that a path leaves: asked each time the box
+    /// shows it, in the place of `limit`.
+    std::function<std::size_t(const KSRecord&)> limitFor;
 };
 
 /// A text field of the record's class, with the limit that the class gives it. It is written at once, so
@@ -61,10 +65,11 @@ public:
 private:
     std::string BoxText() const;
     void Show(const std::string& text);
+    void HoldTo(std::size_t limit);
 
     QWidget& m_box;
     KSTextValue m_value;
-    ui::TextLimit m_limit;
+    std::optional<ui::TextLimit> m_limit; ///< Made anew when the limit changes.
     KSRef<KSRecord> m_shownRecord;
     std::string m_known; ///< The value when it was last read or written.
     bool m_pending = false;

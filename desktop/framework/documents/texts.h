@@ -9,7 +9,6 @@ using ui::Text;
 
 inline constexpr Text Modified = "%1*";
 inline constexpr Text Truncated = "%s is %i characters long and will be truncated to %i characters";
-inline constexpr Text HoldsAtMost = "%s holds at most %i characters";
 inline constexpr Text NoteHeader = "FROM:%s    DATE:%s";
 
 } // namespace DocumentTexts

@@ -81,19 +81,14 @@ bool IsStoredByAnother(const KSProject& project, const std::string& path)
 bool MayTakePath(const KSProject& project, std::string_view parentPath, std::string_view name)
 {
     const std::string path = std::string(parentPath).append(1, PathSeparator).append(name);
-    std::size_t longestTail = 0;
     std::vector<std::pair<const KSProject*, std::string>> newPaths{{&project, path}};
     for (const KSProject& other : App().Cache().Projects) {
         if (&other != &project && other.HasName(path)) {
             ui::ShowError(OperationTexts::PathTaken(path));
             return false;
         }
-        if (project.Contains(other)) {
-            const std::string_view tail =
-                std::string_view(other.Name).substr(std::string_view(project.Name).size());
-            longestTail = std::max(longestTail, core::CountCharacters(tail));
-            newPaths.emplace_back(&other, path + std::string(tail));
-        }
+        if (project.Contains(other))
+            newPaths.emplace_back(&other, path + other.Name.substr(project.Name.size()));
     }
     for (const auto& [member, newPath] : newPaths) {
         if (IsStoredByAnother(*member, newPath)) {
@@ -101,13 +96,20 @@ bool MayTakePath(const KSProject& project, std::string_view parentPath, std::str
             return false;
         }
     }
-    const std::size_t length = core::CountCharacters(path) + longestTail;
-    if (length > KSProject::PathLimit)
+    const bool fits = core::CountCharacters(name) <= project.RoomForName(parentPath, App().Cache().Projects);
+    if (!fits) {
+        const std::size_t length = core::CountCharacters(path) + project.DeepestTail(App().Cache().Projects);
         ui::ShowError(OperationTexts::PathTooLong(length, KSProject::PathLimit));
-    return length <= KSProject::PathLimit;
+    }
+    return fits;
 }
 
 } // namespace
+
+std::size_t KSRoomForName(const KSProject& project)
+{
+    return project.RoomForName(project.GetParentPath(), App().Cache().Projects);
+}
 
 bool KSRenameProject(KSProject& project, std::string_view name)
 {

@@ -4,9 +4,14 @@
 
 #include "engine/flags.h"
 
+#include <cstddef>
 #include <string_view>
 
 class KSProject;
+
+/// How many characters the project's name may have where it is, for its path and the paths of the cached
+/// projects below it to fit the Project column.
+std::size_t KSRoomForName(const KSProject& project);
 
 /// False, after a message, for a name that is empty or has an illegal character, and for a path that another
 /// project has or that is too long for the project or one below it.

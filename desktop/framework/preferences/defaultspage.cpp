@@ -3,8 +3,10 @@
 #include "desktop/framework/dialogs/parametercombobox.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/limitnote.h"
 #include "platform/ui/messages.h"
 #include "records/configuration.h"
+#include "records/project.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr ui::Text NeedsProjectName = "Please enter a default name for projects.";
+constexpr ui::Text DefaultProject = "Default Project";
+constexpr ui::Text DefaultVersion = "Default Version";
 
 } // namespace
 
@@ -72,10 +76,13 @@ ui::Item KSDefaultsPPage::Incidents()
     };
 }
 
+/// The default project is a path; the default version names the first version of a new project.
 ui::Item KSDefaultsPPage::Projects()
 {
-    return ui::Form{{"&Name:", BindText(m_project, m_settings.DefProject),
-                     "&Version:", BindText(ui::LineEdit("version"), m_settings.DefVersion)}};
+    QLineEdit* version = ui::LineEdit("version");
+    ui::HoldToLimit(*BindText(m_project, m_settings.DefProject), KSProject::PathLimit, DefaultProject);
+    ui::HoldToLimit(*BindText(version, m_settings.DefVersion), KSVersion::NameLimit, DefaultVersion);
+    return ui::Form{{"&Name:", m_project, "&Version:", version}};
 }
 
 QWidget* KSDefaultsPPage::BindParameter(const char* name, int kind, std::string& setting)

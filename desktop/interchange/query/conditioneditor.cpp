@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/limitnote.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,7 +57,7 @@ KSConditionEditor::KSConditionEditor()
         m_operand->addItem(ui::ToQt(text));
     m_operand->setMaxVisibleItems(m_operand->count());
     m_operand->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_value->setMaxLength(std::numeric_limits<int>::max());
+    ui::LiftLengthCap(*m_value);
     m_value->setMinimumWidth(42 * metrics.averageCharWidth());
     m_pick->setFixedWidth(m_pick->sizeHint().height() * 5 / 4);
     m_pick->setToolTip("Pick from the possible values");

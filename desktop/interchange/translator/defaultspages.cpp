@@ -5,6 +5,7 @@
 #include "desktop/framework/dialogs/recordnames.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/limitnote.h"
 #include "records/project.h"
 
 #include <QComboBox>
@@ -13,6 +14,8 @@
 namespace {
 
 using O = KSTranslateOptions;
+
+constexpr ui::Text DefaultVersion = "Default Version";
 
 /// An empty entry, which stands for no default, and the records' names in order.
 QStringList NamesOf(const KSRecordList& records)
@@ -108,9 +111,10 @@ void KSTranslateIncidentDefaults::Store()
 }
 
 KSTranslateProjectDefaults::KSTranslateProjectDefaults(KSTranslateOptions& options)
-    : KSTranslateDefaults(options), m_version(ui::LineEdit("version"))
+    : KSTranslateDefaults(options),
+      m_version(ui::LineEdit("version")),
+      m_versionLimit(ui::HoldToLimit(*m_version, KSVersion::NameLimit, DefaultVersion))
 {
-    m_version->setMaxLength(KSVersion::NameLimit);
     ui::Column{
         ui::Form{{"&Lead:", ChoiceBox("lead", &O::DefaultUser, NamesOf(App().Cache().Users))},
                  {"&Account:", ChoiceBox("account", &O::DefaultAccount, NamesOf(App().Cache().Accounts))},
@@ -123,7 +127,7 @@ KSTranslateProjectDefaults::KSTranslateProjectDefaults(KSTranslateOptions& optio
 void KSTranslateProjectDefaults::Load()
 {
     KSTranslateDefaults::Load();
-    m_version->setText(ui::ToQt(Options().DefaultVersion));
+    m_versionLimit.Admit([this] { m_version->setText(ui::ToQt(Options().DefaultVersion)); });
 }
 
 void KSTranslateProjectDefaults::Store()

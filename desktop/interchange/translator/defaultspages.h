@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/interchange/translator/translatepage.h"
+#include "platform/ui/textlimit.h"
 
 class QComboBox;
 class QLineEdit;
@@ -52,4 +53,5 @@ public:
 
 private:
     QLineEdit* m_version;
+    ui::TextLimit& m_versionLimit;
 };

@@ -9,6 +9,7 @@
 #include "services/logon/logonprofile.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/refusedpaths.h"
+#include "tests/support/repeated.h"
 #include "tests/support/windows/windowtest.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,29 @@ TEST_F(Logon, APasswordNeedNotFitTheCallersBuffer)
     EXPECT_STREQ(buffer, "€€€€");
 }
 
+TEST_F(Logon, TheBoxesTakeWholeCharactersAsFarAsTheUsersColumnHoldsThem)
+{
+    const std::string user = Repeated(Smile, 100) + std::string(28, 'u');
+    const std::string password = Repeated(Smile, 12);
+    database.AddUser(user, password);
+    ExpectDialog("logonDialog", [&](QDialog& dialog) {
+        Choose(dialog, "dataSource", database.Name());
+        Type(dialog, "user", user + std::string(Smile));
+        EXPECT_EQ(TextOf(dialog, "user"), user);
+        EXPECT_EQ(LimitNote(dialog), "UserID holds at most 128 characters");
+        const std::string longest = std::string(254, 'p') + std::string(Smile);
+        Type(dialog, "password", longest + std::string(Smile));
+        EXPECT_EQ(TextOf(dialog, "password"), longest);
+        EXPECT_EQ(LimitNote(dialog), "Password holds at most 255 characters");
+        Screenshot(dialog, "logonfull");
+        Type(dialog, "password", password);
+        Click(dialog, "ok");
+    });
+    KSLogonBlock block;
+    EXPECT_EQ(KSLogon(&block), KEResult::Ok);
+    EXPECT_EQ(block.UserId(), user);
+}
+
 TEST_F(Logon, OkNeedsAKnownDataSourceAndAUserAndHelpNeedsAFile)
 {
     KSLogonBlock block("No such source", "ann");
@@ -130,6 +154,15 @@ TEST_F(Logon, NewMakesADataSourceThatCanBeLoggedOnTo)
     });
     ExpectDialog("newDataSourceDialog", [&](QDialog& dialog) {
         Type(dialog, "name", database.Name());
+        Type(dialog, "administrator", std::string(129, 'r'));
+        EXPECT_EQ(TextOf(dialog, "administrator"), std::string(128, 'r'));
+        EXPECT_EQ(LimitNote(dialog), "Administrator holds at most 128 characters");
+        for (const char* box : {"password", "confirmation"}) {
+            Type(dialog, box, Repeated(Smile, 13));
+            EXPECT_EQ(TextOf(dialog, box), Repeated(Smile, 12)) << box;
+            EXPECT_EQ(LimitNote(dialog), "Password holds at most 12 characters") << box;
+        }
+        Type(dialog, "confirmation", "");
         Type(dialog, "administrator", "root");
         Type(dialog, "password", "sesame");
         ExpectMessage("not the same");

@@ -214,6 +214,12 @@ std::string TextOf(const QWidget& root, const char* name)
     throw std::runtime_error(std::string("The control has no text: ") + name);
 }
 
+std::string LimitNote(const QWidget& window)
+{
+    const auto* note = window.findChild<QLabel*>("limitNote", Qt::FindDirectChildrenOnly);
+    return note && note->isVisible() ? note->text().toStdString() : std::string();
+}
+
 std::vector<std::string> ItemsOf(const QWidget& root, const char* name, int column)
 {
     QWidget& control = Find(root, name);

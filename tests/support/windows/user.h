@@ -61,6 +61,9 @@ std::vector<std::string> ItemsOf(const QWidget& root, const char* name, int colu
 void SelectRows(const QWidget& root, const char* name, const std::vector<int>& rows);
 void DoubleClickRow(const QWidget& root, const char* name, int row);
 
+/// What the note at a full box of the window says; empty while it shows none.
+std::string LimitNote(const QWidget& window);
+
 /// Drags the data onto the middle of the widget and lets go. False when nothing there takes it.
 bool Drop(QWidget& target, const QMimeData& data);
 bool DropOnRow(const QWidget& root, const char* name, int row, const QMimeData& data);

@@ -6,6 +6,7 @@
 #include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/projectpaths.h"
 #include "platform/ui/childwindow.h"
+#include "tests/support/repeated.h"
 
 namespace {
 
@@ -72,11 +73,14 @@ TEST_F(ProjectWindow, ANewProjectIsNamedDescribedAndInserted)
 TEST_F(ProjectWindow, AVersionNeedsAShortNameOfItsOwnAndCanBeDeleted)
 {
     QWidget& window = Open(StoreProject("/A"));
-    const std::string longest(KSVersion::NameLimit, 'v');
-    ExpectMessage("Version Name is 33 characters long");
+    const std::string longest = Repeated(Smile, KSVersion::NameLimit);
     ExpectMessage("has a version '1.0' already");
     ExpectDialog("Project Version", [&](QDialog& dialog) {
-        for (const std::string& name : {std::string(), longest + 'v', std::string("1.0"), longest}) {
+        Type(dialog, "name", longest + std::string(Smile));
+        EXPECT_EQ(TextOf(dialog, "name"), longest);
+        EXPECT_EQ(LimitNote(dialog), "Version Name holds at most 32 characters");
+        Screenshot(dialog, "project-versionfull");
+        for (const std::string& name : {std::string(), std::string("1.0"), longest}) {
             Type(dialog, "name", name);
             Click(dialog, "ok");
         }

@@ -101,7 +101,6 @@ TEST_P(ProjectPath, ANameThatCannotBeStoredIsRefusedAndStaysInItsBox)
         {"x/y", "Invalid project name."},
         {" ", "A project requires a name."},
         {"ab", "There is a project '/ab' already."},
-        {longest + 'x', "would be 256 characters long"},
     };
     for (const auto& c : cases) {
         Type(window, "name", c.name);
@@ -113,9 +112,25 @@ TEST_P(ProjectPath, ANameThatCannotBeStoredIsRefusedAndStaysInItsBox)
     }
     EXPECT_EQ(database.Contents(), before);
 
-    Type(window, "name", longest);
+    // The box takes what the paths below leave.
+    Type(window, "name", longest + 'x');
+    EXPECT_EQ(TextOf(window, "name"), longest);
+    EXPECT_EQ(TextOf(Frame(), "statusText"), "Project Name holds at most 250 characters");
     Trigger(Cmd::Update);
     ExpectAfterRestartAt('/' + longest + "/B");
+}
+
+TEST_P(ProjectPath, AChildsNameTakesWhatItsPathLeaves)
+{
+    FetchAll(KSEntity::Project);
+    QWidget& window = Open(Project("/A/B/D"));
+    const std::string longest(KSProject::PathLimit - std::size("/A/B/") + 1, 'x');
+    Type(window, "name", longest + "xxx");
+    EXPECT_EQ(TextOf(window, "name"), longest);
+    EXPECT_EQ(TextOf(Frame(), "statusText"), "Project Name holds at most 250 characters");
+    Screenshot(Frame(), "project-namefull");
+    Trigger(Cmd::Update);
+    EXPECT_EQ(database.Value("SELECT Name FROM Project WHERE Name LIKE '/A/B/x%'"), "/A/B/" + longest);
 }
 
 } // namespace

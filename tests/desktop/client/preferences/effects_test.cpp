@@ -9,6 +9,7 @@
 #include "services/attachments/korfiles.h"
 #include "services/sourcecontrol/sourcecontrol.h"
 #include "tests/support/mailrecorder.h"
+#include "tests/support/repeated.h"
 #include "tests/support/sourceserver.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,30 @@ TEST_F(Preferences, NewRecordsStartWithTheDefaults)
         Choose(sheet, "status", "");
     });
     EXPECT_EQ(NewIncident().Status, "");
+}
+
+TEST_F(Preferences, TheProjectDefaultsTakeNoMoreThanTheirColumnsHold)
+{
+    const std::string version = Repeated(Smile, KSVersion::NameLimit);
+    Edit("Defaults", [&](QDialog& sheet) {
+        Type(sheet, "project", '/' + std::string(KSProject::PathLimit, 'p'));
+        EXPECT_EQ(TextOf(sheet, "project"), '/' + std::string(KSProject::PathLimit - 1, 'p'));
+        EXPECT_EQ(LimitNote(sheet), "Default Project holds at most 255 characters");
+        Type(sheet, "project", "/Printer");
+        Type(sheet, "version", version + "0.1.2.3");
+        EXPECT_EQ(TextOf(sheet, "version"), version);
+        EXPECT_EQ(LimitNote(sheet), "Default Version holds at most 32 characters");
+    });
+
+    // An incident of a new project takes the project's first version.
+    Trigger(Cmd::NewProject);
+    Trigger(Cmd::Insert);
+    const std::string path = database.Value("SELECT Name FROM Project WHERE Name <> '/Printer'");
+    Trigger(Cmd::NewIncident);
+    Choose(ActiveWindow(), "project", path);
+    Type(ActiveWindow(), "subject", "Jams");
+    Trigger(Cmd::Insert);
+    EXPECT_EQ(database.Value("SELECT VersionName FROM Incident WHERE ProjectName = ?", {path}), version);
 }
 
 TEST_F(Preferences, PromptsCanBeTurnedOff)

@@ -2,6 +2,7 @@
 #include "tests/desktop/interchange/transfer/transfertest.h"
 
 #include "desktop/interchange/translator/translatesheet.h"
+#include "tests/support/repeated.h"
 #include "tests/support/windows/filebrowsing.h"
 
 #include <QFileDialog>
@@ -105,6 +106,24 @@ TEST_F(Translator, DefaultsReachTheImportedRecords)
     ASSERT_TRUE(StoreAll(KSEntity::Incident));
     EXPECT_EQ(database.Value("SELECT ProjectName, VersionName, Status, AssignID, StartDate FROM Incident"),
               "/Tools|0.9|Open|ann|2003-01-02 04:05:06");
+}
+
+TEST_F(Translator, TheDefaultVersionTakesWholeCharactersAsFarAsItsColumnHoldsThem)
+{
+    const std::string version = Repeated(Smile, 32);
+    Import("Projects", "/Tools\n", [&](QDialog& sheet) {
+        Map(sheet, {"Name"});
+        Choose(sheet, "pages", "Recovery");
+        Click(sheet, "default");
+        Choose(sheet, "pages", "Defaults");
+        Type(sheet, "version", version + std::string(Smile));
+        EXPECT_EQ(TextOf(sheet, "version"), version);
+        EXPECT_EQ(LimitNote(sheet), "Default Version holds at most 32 characters");
+        Screenshot(sheet, "projectdefaultsfull");
+    });
+    ASSERT_TRUE(StoreAll(KSEntity::Project));
+    EXPECT_EQ(database.Value("SELECT VersionName FROM Project_Versions WHERE ProjectName = '/Tools'"),
+              version);
 }
 
 TEST_F(Translator, ATemplateIsSavedAndOpenedAgain)
