@@ -1,8 +1,9 @@
 // Which paths a program may open on behalf of its user: no device or pipe where a file is read, and never
 // a file of the data source that the engine is connected to.
 //
-// A feature that wrote into the database or one of its journals, or replaced it, would damage it, and one that
-// only read it would show the user a file that is not theirs to handle. Only the driver may open these files.
+// A feature that wrote into the database or one of its journals, or replaced it, would damage it, and one
+// that only read it would show the user a file that is not theirs to handle. Only the driver may open these
+// files.
 #pragma once
 
 #include "platform/core/message.h"

@@ -4,11 +4,9 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 namespace ui {
 
@@ -64,19 +62,12 @@ void ShowNote(QWidget& box, const QString& text)
 
 TextLimit& HoldToLimit(QWidget& box, std::size_t limit, const QString& name)
 {
-    LiftLengthCap(box);
     auto* held =
         new TextLimit(box, limit, [&box, text = Texts::HoldsAtMost(name, limit)] { ShowNote(box, text); });
     // Not a child of the box: the box deletes its children when it is a line edit no longer, and the limit
     // still gives it its validator back.
     QObject::connect(&box, &QObject::destroyed, held, [held] { delete held; });
     return *held;
-}
-
-void LiftLengthCap(QWidget& box)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(&box))
-        line->setMaxLength(std::numeric_limits<int>::max());
 }
 
 } // namespace ui

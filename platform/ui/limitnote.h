@@ -17,8 +17,4 @@ namespace ui {
 /// which is handed back for Admit, lasts as long as the box.
 TextLimit& HoldToLimit(QWidget& box, std::size_t limit, const QString& name);
 
-/// Lifts the cap that a line edit has of its own, which counts UTF-16 units and so may cut a character in
-/// two, and leaves the box to the TextLimit that it is given.
-void LiftLengthCap(QWidget& box);
-
 } // namespace ui

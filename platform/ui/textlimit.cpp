@@ -13,6 +13,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace ui {
@@ -93,6 +94,12 @@ private:
     TextLimit& m_limit;
 };
 
+void LiftLengthCap(QWidget& box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&box))
+        line->setMaxLength(std::numeric_limits<int>::max());
+}
+
 TextLimit::TextLimit(QWidget& box, std::size_t limit, std::function<void()> refused)
     : m_line(qobject_cast<QLineEdit*>(&box)),
       m_lines(qobject_cast<QPlainTextEdit*>(&box)),
@@ -101,6 +108,7 @@ TextLimit::TextLimit(QWidget& box, std::size_t limit, std::function<void()> refu
       m_refused(std::move(refused))
 {
     if (m_line) {
+        LiftLengthCap(*m_line);
         m_formerValidator = m_line->validator();
         m_validator = new LineValidator(*this);
         m_line->setValidator(m_validator);

@@ -17,6 +17,10 @@ class QPlainTextEdit;
 
 namespace ui {
 
+/// Lifts the cap that a line edit has of its own, which counts UTF-16 units and so may cut a character in
+/// two. A TextLimit does so for its box.
+void LiftLengthCap(QWidget& box);
+
 /// Holds a QLineEdit or a QPlainTextEdit to a number of characters, counted as UTF-8 text counts them: one
 /// for each character, whatever its size, and for each line break as many as it has in the stored text.
 ///

@@ -2,7 +2,6 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/documents/fieldtext.h"
-#include "platform/ui/limitnote.h"
 #include "platform/ui/texts.h"
 #include "records/base/layout.h"
 
@@ -58,7 +57,6 @@ KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Tex
 KSTextBinding::KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped)
     : m_box(box), m_value(std::move(value))
 {
-    ui::LiftLengthCap(box);
     HoldTo(m_value.limit);
     const auto changed = [this, onTyped = std::move(onTyped)] {
         if (!m_showing)

@@ -6,7 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/limitnote.h"
+#include "platform/ui/textlimit.h"
 
 #include <QComboBox>
 #include <QLabel>
