@@ -107,6 +107,11 @@ TextLimit::TextLimit(QWidget& box, std::size_t limit, std::function<void()> refu
       m_capacity(limit),
       m_refused(std::move(refused))
 {
+    // A widget tells that it goes while it is a line edit no longer, before its guards are cleared.
+    connect(&box, &QObject::destroyed, this, [this] {
+        m_line = nullptr;
+        m_lines = nullptr;
+    });
     if (m_line) {
         LiftLengthCap(*m_line);
         m_formerValidator = m_line->validator();
