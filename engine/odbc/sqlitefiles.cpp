@@ -45,23 +45,20 @@ int OpenDescription(int descriptor)
 /// be opened.
 int DescriptionFor(int descriptor)
 {
+    // Asked each time: a descriptor's number may have come back for another file.
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        return -1;
+    const FileId file{status.st_dev, status.st_ino};
     const std::scoped_lock lock(descriptionsMutex);
-    auto known = lockingDescriptors.find(descriptor);
-    if (known == lockingDescriptors.end()) {
-        struct stat file {};
-        if (fstat(descriptor, &file) != 0)
-            return -1;
-        known = lockingDescriptors.emplace(descriptor, FileId{file.st_dev, file.st_ino}).first;
-    }
-    auto description = descriptions.find(known->second);
+    auto description = descriptions.find(file);
     if (description == descriptions.end()) {
         const int opened = OpenDescription(descriptor);
-        if (opened < 0) {
-            lockingDescriptors.erase(known);
+        if (opened < 0)
             return -1;
-        }
-        description = descriptions.emplace(known->second, opened).first;
+        description = descriptions.emplace(file, opened).first;
     }
+    lockingDescriptors.insert_or_assign(descriptor, file);
     return description->second;
 }
 
