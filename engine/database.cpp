@@ -2,7 +2,6 @@
 
 #include "engine/failure.h"
 #include "engine/odbc/sqlitefiles.h"
-#include "engine/texts.h"
 #include "platform/core/fileguard.h"
 #include "platform/core/text.h"
 

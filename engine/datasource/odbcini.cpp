@@ -4,9 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include <odbcinst.h>
 #include <pwd.h>
