@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 long KEDatabase::Execute(const std::string& sql, odbc::Values values, const KESelection& selection)
 {
@@ -43,6 +44,11 @@ std::int32_t KEDatabase::Now() const
 void KEDatabase::OnRollback(std::function<void()> undo)
 {
     m_undo.push_back(std::move(undo));
+}
+
+void KEDatabase::AfterRollback(std::function<void(KEDatabase&)> undo)
+{
+    m_undoAfter.push_back(std::move(undo));
 }
 
 void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& userId,
@@ -185,6 +191,7 @@ void KEDatabase::Commit()
     m_connection->Commit();
     m_counters.reset();
     m_undo.clear();
+    m_undoAfter.clear();
 }
 
 void KEDatabase::Rollback()
@@ -197,6 +204,28 @@ void KEDatabase::Rollback()
             m_connection->Rollback();
     } catch (const odbc::Error&) {
         // Nothing can be committed by mistake: BeginWriting tries again, and fails if that does.
+    }
+    UndoAfterRollback();
+}
+
+void KEDatabase::UndoAfterRollback()
+{
+    const auto undo = std::exchange(m_undoAfter, {});
+    if (undo.empty() || !IsOpen())
+        return;
+    try {
+        BeginWriting();
+        for (auto step = undo.rbegin(); step != undo.rend(); ++step)
+            (*step)(*this);
+    } catch (const KEFailure&) {
+        // What it would have undone is left as it is, for a later purge.
+    } catch (const std::exception&) {
+        // The same.
+    }
+    m_counters.reset();
+    try {
+        m_connection->Rollback();
+    } catch (const odbc::Error&) {
     }
 }
 

@@ -30,6 +30,10 @@ public:
     /// Has a change to a caller's record taken back if the transaction is rolled back, which can be long
     /// after the operation has returned. The last is undone first.
     void OnRollback(std::function<void()> undo);
+    /// Has `undo` run once a rollback is over, in a writing transaction of its own that is rolled back in
+    /// turn: for what no other writer may take up meanwhile, as the transaction that was rolled back may have
+    /// lost its turn before. It does not run where the turn cannot be had.
+    void AfterRollback(std::function<void(KEDatabase&)> undo);
 
     const KEDialect& Dialect() const { return m_dialect; }
     odbc::Connection& Connection() { return *m_connection; }
@@ -66,6 +70,7 @@ private:
     void Probe();
     void Secure();
     void GuardFiles();
+    void UndoAfterRollback();
 
     odbc::Credentials m_credentials;
     std::string m_userId;
@@ -78,5 +83,6 @@ private:
     std::unique_ptr<odbc::Connection> m_connection;
     std::optional<KECounters> m_counters;
     std::vector<std::function<void()>> m_undo;
+    std::vector<std::function<void(KEDatabase&)>> m_undoAfter;
     long m_changedRows = 0;
 };

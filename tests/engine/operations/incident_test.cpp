@@ -1,3 +1,4 @@
+#include "engine/datasource/odbcini.h"
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
 #include "services/attachments/korfiles.h"
@@ -6,6 +7,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/refusedpaths.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <future>
@@ -407,6 +409,45 @@ TEST_P(IncidentDocuments, NoneIsStoredFromTheDatabaseOrFromWhatIsNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(directory / "store"));
     EXPECT_THAT(paths.Changes(), testing::IsEmpty());
     EXPECT_EQ(database.Contents(), before);
+}
+
+TEST_P(IncidentDocuments, ASaveThatGivesUpLeavesTheFileThatAnotherSaveTakesUp)
+{
+    // Two more data sources on the one file, which wait for the database for as long as they say.
+    const auto waiting = [&](const std::string& timeout) {
+        datasource::Attributes attributes = datasource::SqliteAttributes(database.File());
+        std::ranges::find(attributes, "Timeout", &datasource::Attributes::value_type::first)->second =
+            timeout;
+        const std::string name = database.Name() + "Waiting" + timeout;
+        datasource::Register(name, attributes);
+        return name;
+    };
+    const fs::path store = directory / "store";
+    const auto attacher = [&](const std::string& source, const fs::path& file) {
+        return ChildProcess({core::ProgramDirectory() / "../tests/attacher", source,
+                             TestDatabase::Administrator, TestDatabase::Password, store, file});
+    };
+    const std::string bytes = "the same bytes, under the same name";
+    for (const char* user : {"impatient", "patient"}) {
+        fs::create_directory(directory / user);
+        ASSERT_TRUE(core::WriteFile(directory / user / "crash.log", bytes));
+    }
+
+    // A third program holds the database until the first save has given up.
+    database.Connection().Execute("UPDATE Defaults SET NextStamp = NextStamp");
+    ChildProcess impatient = attacher(waiting("2000"), directory / "impatient/crash.log");
+    ASSERT_TRUE(Eventually([&] { return !fs::is_empty(store) || impatient.HasEnded(); }));
+    ChildProcess patient = attacher(waiting("30000"), directory / "patient/crash.log");
+    EXPECT_EQ(impatient.Wait(), 1) << impatient.Output();
+    database.Connection().Rollback();
+    ASSERT_EQ(patient.Wait(), 0) << patient.Output();
+
+    const Texts named = database.Rows("SELECT DocumentID FROM Incident_Documents");
+    ASSERT_EQ(named, Texts{"crash.log"});
+    EXPECT_EQ(core::ReadFile(store / named.front()), bytes);
+    EXPECT_EQ(Each(fs::directory_iterator(store),
+                   [](const fs::directory_entry& entry) { return entry.path().filename().string(); }),
+              named);
 }
 
 TEST_P(IncidentOperations, ADeleteBySelectionTakesTheSetsOfThoseIncidentsOnly)
