@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -116,19 +117,30 @@ std::string CandidateId(const std::string& name, int index)
     return usable && index == 0 ? name : NumberedName(name, index - usable);
 }
 
-std::string ArrivingName()
+/// A new name for an arriving copy, which tells the index of the first id that is to be tried for it.
+std::string ArrivingName(int index)
 {
     std::random_device random;
-    return std::string(ArrivingPrefix) + core::Format("%08x%08x", random(), random()) +
+    return std::string(ArrivingPrefix) + core::Format("%08x%08x.%d", random(), random(), index) +
            std::string(ArrivingSuffix);
+}
+
+/// The index that the name of an arriving copy tells.
+int FirstIndexOf(std::string_view arriving)
+{
+    arriving.remove_suffix(ArrivingSuffix.size());
+    int index = 0;
+    const std::string_view digits = arriving.substr(arriving.find_last_of('.') + 1);
+    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return std::max(index, 0);
 }
 
 /// Gives the file a new arriving name in the folder; returns it, or nothing.
 std::optional<std::string> NameArriving(const std::function<int(const fs::path&)>& name,
-                                        const fs::path& folder)
+                                        const fs::path& folder, int index)
 {
     for (;;) {
-        std::string arriving = ArrivingName();
+        std::string arriving = ArrivingName(index);
         const int error = name(folder / arriving);
         if (error == 0)
             return arriving;
@@ -230,7 +242,8 @@ std::vector<std::string> StoreDirectory::Names() const
 std::optional<std::string> StoreDirectory::Receive(const fs::path& source) const
 {
     const std::string name = source.filename();
-    for (int index = 0;; ++index) {
+    int index = 0;
+    for (;; ++index) {
         const std::string id = CandidateId(name, index);
         // Not even a file that is not there yet, such as the journal of a database that lies here.
         if (RefusalOf(id) != core::FileRefusal::None)
@@ -246,7 +259,7 @@ std::optional<std::string> StoreDirectory::Receive(const fs::path& source) const
             [&](const fs::path& arriving) {
                 return link(stored->c_str(), arriving.c_str()) == 0 ? 0 : errno;
             },
-            m_path);
+            m_path, index);
         if (!linked)
             break; // A file system without links gets a copy, and compares it when it is named.
         if (SameBytes(m_path / *linked, source))
@@ -258,7 +271,7 @@ std::optional<std::string> StoreDirectory::Receive(const fs::path& source) const
     core::NewFile copy(m_path);
     if (!Fill(copy.Stream(), source))
         return std::nullopt;
-    return NameArriving([&](const fs::path& arriving) { return copy.Name(arriving); }, m_path);
+    return NameArriving([&](const fs::path& arriving) { return copy.Name(arriving); }, m_path, index);
 }
 
 std::optional<fs::path> StoreDirectory::Arriving(const std::string& name) const
@@ -276,7 +289,9 @@ std::optional<StoreDirectory::Addition> StoreDirectory::Name(const std::string& 
     const std::optional<fs::path> copy = Arriving(arriving);
     if (!copy)
         return std::nullopt;
-    for (int index = 0;; ++index) {
+    // The ids before the one that the copy was brought in for had other bytes; one that is free again since
+    // is not worth comparing the others for in the writers' turn.
+    for (int index = FirstIndexOf(arriving);; ++index) {
         const std::string id = CandidateId(name, index);
         if (RefusalOf(id) != core::FileRefusal::None)
             continue;

@@ -450,6 +450,34 @@ TEST_P(IncidentDocuments, ASaveThatGivesUpLeavesTheFileThatAnotherSaveTakesUp)
               named);
 }
 
+// Only a server can end a transaction of the engine's from outside.
+using IncidentDocumentsOnAServer = IncidentOperations;
+INSTANTIATE_TEST_SUITE_P(, IncidentDocumentsOnAServer, testing::Values(DatabaseKind::PostgreSQL),
+                         DatabaseName);
+
+TEST_P(IncidentDocumentsOnAServer, ARollbackAfterTheServerEndedTheTransactionLeavesWhatAnotherSaveTookUp)
+{
+    const std::string bytes = "stored by a transaction that the server ends";
+    KSIncident incident;
+    Attach(incident, "crash.log", bytes);
+    KEBeginTransaction();
+    ASSERT_EQ(KEInsertIncident(&incident, RowAndSets), 0);
+    database.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                     " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+
+    ASSERT_TRUE(core::WriteFile(directory / "crash.log", bytes));
+    ChildProcess other({core::ProgramDirectory() / "../tests/attacher", database.Name(),
+                        TestDatabase::Administrator, TestDatabase::Password, directory / "store",
+                        directory / "crash.log"});
+    ASSERT_EQ(other.Wait(), 0) << other.Output();
+    KEEndTransaction(1);
+
+    EXPECT_EQ(
+        database.Rows("SELECT Subject, DocumentID FROM Incident JOIN Incident_Documents USING (IncidentID)"),
+        Texts{"Attached|crash.log"});
+    EXPECT_EQ(core::ReadFile(directory / "store/crash.log"), bytes);
+}
+
 TEST_P(IncidentOperations, ADeleteBySelectionTakesTheSetsOfThoseIncidentsOnly)
 {
     KSContact& contact = NewContact("Caller");
