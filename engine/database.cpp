@@ -18,12 +18,17 @@ long KEDatabase::Execute(const std::string& sql, odbc::Values values, const KESe
     // A driver that cannot tell answers -1.
     const long changed = std::max(0L, m_connection->Execute(Complete(sql, selection), values));
     m_changedRows += changed;
+    ++m_replies;
     return changed;
 }
 
 void KEDatabase::Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow)
 {
-    m_connection->Query(Complete(sql, selection), selection.values, onRow);
+    m_connection->Query(Complete(sql, selection), selection.values, [&](const odbc::Row& row) {
+        ++m_replies;
+        onRow(row);
+    });
+    ++m_replies;
 }
 
 std::string KEDatabase::Complete(const std::string& sql, const KESelection& selection) const

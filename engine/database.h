@@ -20,6 +20,9 @@ public:
     void Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow);
     /// The rows that Execute has changed so far; only a difference means anything.
     long ChangedRows() const { return m_changedRows; }
+    /// How often Execute and Query have heard from the database: statements that succeeded and rows read.
+    /// Only a difference means anything.
+    long Replies() const { return m_replies; }
 
     /// Only in a writing operation.
     KECounters& Counters() { return m_counters.value(); }
@@ -85,4 +88,5 @@ private:
     std::vector<std::function<void()>> m_undo;
     std::vector<std::function<void(KEDatabase&)>> m_undoAfter;
     long m_changedRows = 0;
+    long m_replies = 0;
 };

@@ -81,16 +81,43 @@ int KEEngine::RunSteps(const Steps& steps, bool writing)
 {
     ++m_runningOperations;
     const core::ScopeExit finished([this] { --m_runningOperations; });
+    const auto run = [&] {
+        if (writing)
+            m_database.BeginWriting();
+        steps(m_database);
+    };
     return Attempt(
         [&] {
             m_database.OpenSession();
-            if (m_runningOperations == 1)
-                m_database.ReconnectIfLost();
-            if (writing)
-                m_database.BeginWriting();
-            steps(m_database);
+            if (m_runningOperations > 1)
+                return run();
+            m_database.ReconnectIfLost();
+            RunOnLiveConnection(run);
         },
         writing);
+}
+
+/// A driver learns that its server has gone, or has restarted, only when a statement fails. If that was
+/// the first statement of the operation, nothing of it has reached the database or the caller, and it can
+/// run again on a new connection; a transaction that had written before it still fails as a whole.
+void KEEngine::RunOnLiveConnection(const std::function<void()>& run)
+{
+    const bool written = m_database.IsWriting();
+    const long replies = m_database.Replies();
+    try {
+        run();
+    } catch (const odbc::Error& error) {
+        if (written || m_database.Replies() != replies || !m_database.Connection().IsLost())
+            throw;
+        m_database.Rollback();
+        try {
+            m_database.ReconnectIfLost();
+        } catch (const KEFailure&) {
+            // What the user has to hear is that the connection was lost, not that a new one failed.
+            throw error;
+        }
+        run();
+    }
 }
 
 /// Runs `work`, and turns what it throws into a result.

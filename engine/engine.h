@@ -64,6 +64,7 @@ private:
 
     int Attempt(const std::function<void()>& work, bool writing);
     int RunSteps(const Steps& steps, bool writing);
+    void RunOnLiveConnection(const std::function<void()>& run);
     int FinishTransaction(bool rollback);
     void Identify(const KSLogonInfo& info);
     void LogoffAtExit();

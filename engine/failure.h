@@ -25,6 +25,8 @@ namespace KESqlState {
 inline constexpr char General[] = "HY000";
 inline constexpr char TooLong[] = "22001";
 inline constexpr char BadCharacter[] = "22021";
+/// A row names another that is not there.
+inline constexpr char NoReferent[] = "23000";
 inline constexpr char Syntax[] = "42000";
 inline constexpr char NoTable[] = "S0002";
 /// Another connection held what a statement needed for longer than the data source waits.
