@@ -16,7 +16,7 @@ bool KSCheckTextLength(ui::Text fieldName, std::string& text, std::size_t limit)
     if (kept > 0 && text.compare(kept - 1, 2, "\r\n") == 0)
         --kept;
     text.resize(kept);
-    ui::ShowError(DocumentTexts::Truncated(fieldName, length, limit - 1));
+    ui::ShowError(DocumentTexts::Truncated(fieldName, length, core::CountCharacters(text)));
     return true;
 }
 
