@@ -268,6 +268,24 @@ TEST_P(IncidentLimits, AStoredValueThatItsColumnCannotHoldIsCutAsATypedOneWhenAn
               std::string(32, 'f') + "|y");
 }
 
+TEST_P(IncidentLimits, ATextWithAZeroCharacterFromAnotherProgramStaysWholeWhenAnotherEditIsSaved)
+{
+    if (GetParam() == DatabaseKind::PostgreSQL)
+        GTEST_SKIP() << "PostgreSQL stores no zero character in a text";
+    StoreIncident("Crash", Tools());
+    database.Execute("UPDATE Incident SET Description = 'before' || X'00' || 'after NUL'");
+    Restart();
+    Open(Fetched("Crash"));
+    EXPECT_THAT(TextOf(Form(), "description"), testing::StartsWith("before"));
+    Type(Form(), "subject", "Crash at start");
+    ExpectMessage("[01K00]::Description holds a zero character, stored by another program");
+    Trigger(Cmd::Update);
+    VerifyExpectations();
+    EXPECT_EQ(Stored("Subject || '|' || hex(Description)"),
+              "Crash at start|6265666F7265006166746572204E554C");
+    EXPECT_FALSE(IsEnabled(Cmd::Update));
+}
+
 TEST_P(IncidentLimits, ANoteAndItsHeaderAreStoredWithTheLineBreaksOfTheNoteHeader)
 {
     OpenWithDescription("one\ntwo");
