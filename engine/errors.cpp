@@ -48,6 +48,11 @@ int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics) const
     return KEResult::Ok;
 }
 
+void KEErrorReporter::Tell(const char* state, const std::string& note) const
+{
+    Report({{state, note}});
+}
+
 int KEErrorReporter::Refuse(int result, const std::string& reason) const
 {
     Report({{KESqlState::General, reason}});

@@ -11,6 +11,9 @@ struct KEErrorReporter {
     /// Zero means that all were waved on.
     int Report(const odbc::Diagnostics& diagnostics) const;
 
+    /// Reports a note, with a state of class 01, whose answer changes nothing: the operation goes on.
+    void Tell(const char* state, const std::string& note) const;
+
     /// Tells the reason why the engine refuses what it was asked, as a database would, and returns `result`.
     int Refuse(int result, const std::string& reason) const;
 

@@ -147,6 +147,7 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
                 .filesQuery = "PRAGMA database_list",
                 .journalQuery = "PRAGMA journal_mode",
                 .journal = odbc::SqliteJournal,
+                .zeroPosition = "instr(%s, char(0))",
                 .sessionStatements = {"PRAGMA synchronous = FULL",
                                       // The driver waits for a busy database itself, as long as the data
                                       // source says; SQLite's own wait would come on top of that.

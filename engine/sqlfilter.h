@@ -24,6 +24,9 @@ struct KEDialect {
     std::string journalQuery;
     /// The journal that the engine keeps the database in.
     std::string journal;
+    /// Where texts may hold a zero character, which the driver reads as their end: the first such character
+    /// of the column named by %s, 0 for none. Empty where no text holds one.
+    std::string zeroPosition;
     /// Run on every new connection, so that no setting of the data source can make it less safe.
     std::vector<std::string> sessionStatements;
 };

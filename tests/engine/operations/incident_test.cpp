@@ -174,6 +174,36 @@ TEST_P(IncidentOperations, AModifyKeepsTheLinksThatItDoesNotKnowOf)
     EXPECT_EQ(database.Count("Incident_Contacts"), 1);
 }
 
+TEST_P(IncidentOperations, ATextThatTheDriverReadsOnlyUpToAZeroCharacterIsNeverWrittenBackCut)
+{
+    if (GetParam() == DatabaseKind::PostgreSQL)
+        GTEST_SKIP() << "PostgreSQL stores no zero character in a text";
+    NewIncident("Crash", "/Open");
+    database.Execute("UPDATE Incident SET Description = 'before' || X'00' || 'after NUL', "
+                     "WorkAround = 'w' || X'00' || 'x'");
+    const auto stored = [this] {
+        return database.Value("SELECT Subject, hex(Description), hex(WorkAround) FROM Incident");
+    };
+    const std::string whole = "|6265666F7265006166746572204E554C|770078";
+
+    KSIncident& incident = Fetched(1, FreshRow);
+    ASSERT_EQ(incident.Description, "before");
+    incident.Subject = "Crash at start";
+    errors.clear();
+    ASSERT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), 0);
+    EXPECT_EQ(stored(), "Crash at start" + whole);
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0].SqlState, "01K00");
+    EXPECT_THAT(errors[0].Message, testing::StartsWith("Description holds a zero character"));
+    EXPECT_THAT(errors[1].Message, testing::StartsWith("WorkAround holds a zero character"));
+
+    // A text that the user has changed is stored as it is now.
+    incident.Description = "before, and now after";
+    ASSERT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), 0);
+    EXPECT_EQ(database.Value("SELECT Description, hex(WorkAround) FROM Incident"),
+              "before, and now after|770078");
+}
+
 TEST_P(IncidentOperations, TheOlderOfTwoWritersIsRefusedWhateverItWrites)
 {
     KSIncident& winner = NewIncident("First");
