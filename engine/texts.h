@@ -18,5 +18,7 @@ inline constexpr char NoParameterKind[] = "There is no lookup list number %d.";
 inline constexpr char Busy[] =
     "Another program holds the database and did not let go of it in time. Nothing is lost: your changes are "
     "kept, and saving them again will work once the other program lets go.";
+inline constexpr char BusyReading[] =
+    "Another program holds the database and did not let go of it in time. Try again once it lets go.";
 inline constexpr char CounterExhausted[] = "The database has run out of numbers for new records.";
 } // namespace KEText
