@@ -252,6 +252,7 @@ void Connection::Patiently(bool retryable, const std::function<void()>& attempt)
         }
         // A database that answers busy at once must not be asked again and again.
         std::this_thread::sleep_until(tryStart + WaitSlice);
+        ThrowIfCancelled();
     }
 }
 
