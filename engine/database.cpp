@@ -1,5 +1,6 @@
 #include "engine/database.h"
 
+#include "engine/datasource/waits.h"
 #include "engine/failure.h"
 #include "engine/odbc/sqlitefiles.h"
 #include "platform/core/fileguard.h"
@@ -64,6 +65,7 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
     m_onWarnings = std::move(onWarnings);
     m_dialect = {};
     m_databaseFile.clear();
+    m_timeout = datasource::WaitTimeout(credentials.dataSource);
     OpenSession();
     m_credentials.prompt = false;
     Probe();
@@ -104,6 +106,7 @@ void KEDatabase::GuardFiles()
 /// Holds a new connection to the engine's settings, whatever its data source says.
 void KEDatabase::Secure()
 {
+    SetWaits();
     if (m_dialect.sessionStatements.empty() && m_dialect.journalQuery.empty())
         return;
     std::string journal;
@@ -120,6 +123,28 @@ void KEDatabase::Secure()
     if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal) &&
         !m_databaseFile.empty())
         odbc::SetSqliteJournal(m_databaseFile, m_dialect.journal);
+}
+
+/// Has every call of the connection wait for other programs in tries, up to the data source's Timeout in all.
+void KEDatabase::SetWaits()
+{
+    using enum odbc::WaitPolicy::Statements;
+    odbc::WaitPolicy policy{.total = m_timeout,
+                            .statements = m_dialect.retriedStatements,
+                            .retriesCommit = m_dialect.retriesCommit,
+                            .isBusy = IsBusy};
+    // Tried again after the driver has rolled back the whole transaction, a statement would commit the
+    // second half of it alone.
+    if (policy.statements == Any && !datasource::RollsBackStatementsAlone(m_credentials.dataSource))
+        policy.statements = None;
+    if (!m_dialect.lockTimeoutStatement.empty()) {
+        const auto oneTry = policy.statements == None ? m_timeout : odbc::WaitSlice;
+        m_connection->OutsideTransaction(
+            [&] { m_connection->Execute(m_dialect.lockTimeoutStatement + std::to_string(oneTry.count())); });
+    }
+    if (onWait)
+        policy.onWait = [this](std::chrono::milliseconds waited) { return onWait(waited, m_timeout); };
+    m_connection->SetWaitPolicy(std::move(policy));
 }
 
 void KEDatabase::OpenSession()

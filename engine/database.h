@@ -68,12 +68,16 @@ public:
     /// From any thread.
     void Cancel();
 
+    /// Hears between two tries of a call that waits for another program; see odbc::WaitPolicy.
+    std::function<bool(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)> onWait;
+
 private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
     void Secure();
     void GuardFiles();
     void UndoAfterRollback();
+    void SetWaits();
 
     odbc::Credentials m_credentials;
     std::string m_userId;
@@ -81,6 +85,7 @@ private:
     KEDialect m_dialect;
     std::string m_databaseFile;     ///< Where the database keeps its data; empty where a server keeps it.
     std::int64_t m_serverAhead = 0; ///< In seconds.
+    std::chrono::milliseconds m_timeout{}; ///< The data source's, for a call and all its tries.
 
     std::mutex m_connectionMutex; ///< Keeps the connection alive for Cancel.
     std::unique_ptr<odbc::Connection> m_connection;

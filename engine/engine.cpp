@@ -13,7 +13,20 @@ KEEngine& Engine()
     return engine;
 }
 
-KEEngine::KEEngine() : m_user(std::make_unique<KSUser>()), m_groups(std::make_unique<KSGroupList>()) {}
+KEEngine::KEEngine() : m_user(std::make_unique<KSUser>()), m_groups(std::make_unique<KSGroupList>())
+{
+    m_database.onWait = [this](auto waited, auto timeout) { return Wait(waited, timeout); };
+}
+
+bool KEEngine::Wait(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)
+{
+    const KEWaitHandler handler = waitHandler;
+    if (!handler)
+        return true;
+    m_waiting = true;
+    const core::ScopeExit done([this] { m_waiting = false; });
+    return handler(static_cast<int>(waited.count()), static_cast<int>(timeout.count())) == 0;
+}
 
 int KEEngine::Unlock(bool rollback)
 {
@@ -40,6 +53,8 @@ int KEEngine::FinishTransaction(bool rollback)
 
 int KEEngine::Write(const std::function<bool()>& permitted, const Steps& steps)
 {
+    if (IsWaitingHere())
+        return KEResult::Failed;
     Lock();
     int result = KEResult::NotLoggedOn;
     if (m_loggedOn && ChecksRights() && !permitted())
@@ -58,6 +73,8 @@ int KEEngine::Write(const Steps& steps)
 
 int KEEngine::Read(const Steps& steps)
 {
+    if (IsWaitingHere())
+        return KEResult::Failed;
     Lock();
     const int result = m_loggedOn ? RunSteps(steps, false) : KEResult::NotLoggedOn;
     // A caller may keep the lock for long, and an open read would keep old rows before its eyes.
@@ -143,7 +160,7 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
         m_database.Rollback();
         m_transactionFailure = result;
     }
-    if (const int answer = errors.Report(diagnostics))
+    if (const int answer = errors.Report(diagnostics, writing))
         result = answer;
     if (!reason.empty())
         errors.Refuse(result, reason);

@@ -23,5 +23,7 @@ inline constexpr char Busy[] =
     "kept, and saving them again will work once the other program lets go.";
 inline constexpr char NoProject[] =
     "There is no project \"%s\", nor any below it: a security entry there would guard nothing.";
+inline constexpr char BusyReading[] =
+    "Another program holds the database and did not let go of it in time. Try again once it lets go.";
 inline constexpr char CounterExhausted[] = "The database has run out of numbers for new records.";
 } // namespace KEText
