@@ -65,6 +65,7 @@ private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
     void Secure();
+    void RefuseASecondName();
     void GuardFiles();
 
     odbc::Credentials m_credentials;

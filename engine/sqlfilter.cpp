@@ -147,6 +147,10 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
                 .filesQuery = "PRAGMA database_list",
                 .journalQuery = "PRAGMA journal_mode",
                 .journal = odbc::SqliteJournal,
+                // A connection without a journal, or with one in memory only, cannot take back half a save
+                // that it was killed in. The change to a rollback journal takes no lock.
+                .durableJournals = {"wal", "delete", "truncate", "persist"},
+                .durableJournalStatement = "PRAGMA journal_mode = DELETE",
                 .sessionStatements = {"PRAGMA synchronous = FULL",
                                       // The driver waits for a busy database itself, as long as the data
                                       // source says; SQLite's own wait would come on top of that.

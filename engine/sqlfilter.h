@@ -24,6 +24,10 @@ struct KEDialect {
     std::string journalQuery;
     /// The journal that the engine keeps the database in.
     std::string journal;
+    /// The journals that keep a save whole when the program dies during it.
+    std::vector<std::string> durableJournals;
+    /// Puts a connection in another journal into a durable one, without waiting for other programs.
+    std::string durableJournalStatement;
     /// Run on every new connection, so that no setting of the data source can make it less safe.
     std::vector<std::string> sessionStatements;
 };
