@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <random>
 
 #include <fcntl.h>
@@ -21,11 +22,41 @@ namespace {
 constexpr mode_t PrivateMode = 0600;
 constexpr mode_t OrdinaryMode = 0666;
 
+constexpr std::string_view HiddenSuffix = ".tmp";
+constexpr std::size_t HiddenDigits = 16;
+
 /// A name in the folder that nobody uses.
 fs::path HiddenName(const fs::path& folder)
 {
     std::random_device random;
-    return folder / (std::string(TemporaryPrefix) + Format("%08x%08x.tmp", random(), random()));
+    return folder / (std::string(TemporaryPrefix) + Format("%08x%08x", random(), random()) +
+                     std::string(HiddenSuffix));
+}
+
+bool IsHiddenName(std::string_view name)
+{
+    if (!name.starts_with(TemporaryPrefix) || !name.ends_with(HiddenSuffix))
+        return false;
+    const std::string_view digits =
+        name.substr(TemporaryPrefix.size(), name.size() - TemporaryPrefix.size() - HiddenSuffix.size());
+    return digits.size() == HiddenDigits && digits.find_first_not_of("0123456789abcdef") == digits.npos;
+}
+
+/// A writer names its file within moments of its last write, so a hidden file that nobody has written for
+/// this long was left by a process that was killed, and no live one is about to rename it.
+constexpr auto AbandonedAge = std::chrono::hours(24);
+
+/// Removes the hidden files that killed writers left in `folder`.
+void SweepAbandoned(const fs::path& folder)
+{
+    std::error_code error;
+    const auto before = fs::file_time_type::clock::now() - AbandonedAge;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsHiddenName(entry->path().filename().native()) && entry->is_regular_file(ignored) &&
+            !entry->is_symlink(ignored) && entry->last_write_time(ignored) < before)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 /// Gives a file another name in one step that fails if the name is taken. Returns 0 or an errno.
@@ -156,6 +187,7 @@ bool NewFile::Replace(const fs::path& target)
         return false;
     m_hidden.clear();
     SyncDirectory(target.parent_path());
+    SweepAbandoned(target.parent_path());
     return true;
 }
 
