@@ -7,8 +7,11 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <random>
+#include <set>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -46,16 +49,27 @@ bool IsHiddenName(std::string_view name)
 /// this long was left by a process that was killed, and no live one is about to rename it.
 constexpr auto AbandonedAge = std::chrono::hours(24);
 
-/// Removes the hidden files that killed writers left in `folder`.
+/// Removes the hidden files that killed writers left in `folder`. A folder can hold many files, so each
+/// process reads its names once, and looks only at those that look hidden.
 void SweepAbandoned(const fs::path& folder)
 {
-    std::error_code error;
-    const auto before = fs::file_time_type::clock::now() - AbandonedAge;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        if (IsHiddenName(entry->path().filename().native()) && entry->is_regular_file(ignored) &&
-            !entry->is_symlink(ignored) && entry->last_write_time(ignored) < before)
-            fs::remove(entry->path(), ignored);
+    static std::mutex mutex;
+    static std::set<fs::path> swept;
+    if (const std::scoped_lock lock(mutex); !swept.insert(folder).second)
+        return;
+    DIR* directory = opendir(folder.c_str());
+    if (!directory)
+        return;
+    const ScopeExit closeDirectory([directory] { closedir(directory); });
+    const auto before = std::chrono::system_clock::now() - AbandonedAge;
+    while (const dirent* entry = readdir(directory)) {
+        struct stat status {};
+        if (!IsHiddenName(entry->d_name) ||
+            fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode) ||
+            std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec) >= before)
+            continue;
+        unlinkat(dirfd(directory), entry->d_name, 0);
     }
 }
 

@@ -22,8 +22,8 @@ inline constexpr std::string_view TemporaryPrefix = ".korvane-";
 /// it half written. Where the file system has no files without a name, it is written under a hidden name
 /// that begins with TemporaryPrefix; a file that replaces another takes such a name for a moment too, since
 /// no link replaces. A process that is killed meanwhile leaves the file under that name, and nothing
-/// otherwise. Each Replace removes from its folder the hidden files that nobody has written for a day: no
-/// live writer is about to rename one of those.
+/// otherwise. The first Replace of a process in a folder removes from it the hidden files that nobody has
+/// written for a day: no live writer is about to rename one of those.
 class NewFile {
 public:
     explicit NewFile(const std::filesystem::path& folder, FileAccess access = FileAccess::Ordinary);

@@ -188,10 +188,15 @@ TEST(Files, WhatAKilledReplacementLeavesIsSweptAwayOnceNobodyCanBeRenamingIt)
         return files;
     };
 
+    const fs::path replacer = core::ProgramDirectory() / "../tests/replacer";
+    const auto replace = [&](const std::string& text) {
+        ChildProcess program({replacer, dump, text});
+        EXPECT_EQ(program.Wait(), 0) << program.Output();
+    };
+
     // Killed between giving the new copy a hidden name and putting it in the old one's place.
     ChildProcess killed({"strace", "-f", "-o", "/dev/null", "-e",
-                         "inject=rename,renameat,renameat2:signal=KILL",
-                         core::ProgramDirectory() / "../tests/replacer", dump, "new"});
+                         "inject=rename,renameat,renameat2:signal=KILL", replacer, dump, "new"});
     EXPECT_EQ(killed.Wait(), ChildProcess::SignalBase + SIGKILL) << killed.Output();
     EXPECT_EQ(core::ReadFile(dump), "old");
     const std::vector<fs::path> left = hiddenFiles();
@@ -199,10 +204,10 @@ TEST(Files, WhatAKilledReplacementLeavesIsSweptAwayOnceNobodyCanBeRenamingIt)
     EXPECT_EQ(core::ReadFile(left[0]), "new");
 
     // Until it is a day old, it may be a live writer's.
-    ASSERT_TRUE(core::WriteFile(dump, "newer"));
+    replace("newer");
     EXPECT_EQ(hiddenFiles(), left);
     fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::hours(25));
-    ASSERT_TRUE(core::WriteFile(dump, "newest"));
+    replace("newest");
     EXPECT_EQ(hiddenFiles(), std::vector<fs::path>{});
     EXPECT_EQ(core::ReadFile(dump), "newest");
     EXPECT_EQ(core::ReadFile(directory / ".korvane-notes"), "the user's own");
