@@ -109,14 +109,20 @@ void KEDatabase::Secure()
     SetWaits();
     if (m_dialect.sessionStatements.empty() && m_dialect.journalQuery.empty())
         return;
+    RefuseASecondName();
     std::string journal;
+    const auto readJournal = [&](const std::string& sql) {
+        m_connection->Query(sql, {}, [&](const odbc::Row& row) { journal = core::ToLower(row[0].text); });
+    };
     // SQLite changes neither inside a transaction.
     m_connection->OutsideTransaction([&] {
         for (const std::string& statement : m_dialect.sessionStatements)
             m_connection->Execute(statement);
-        if (!m_dialect.journalQuery.empty())
-            m_connection->Query(m_dialect.journalQuery, {},
-                                [&](const odbc::Row& row) { journal = row[0].text; });
+        if (m_dialect.journalQuery.empty())
+            return;
+        readJournal(m_dialect.journalQuery);
+        if (std::ranges::find(m_dialect.durableJournals, journal) == m_dialect.durableJournals.end())
+            readJournal(m_dialect.durableJournalStatement);
     });
     // Another program that reads the file keeps it in its journal until it lets go; its locks are as safe
     // there, and a later connection tries again.
@@ -145,6 +151,16 @@ void KEDatabase::SetWaits()
     if (onWait)
         policy.onWait = [this](std::chrono::milliseconds waited) { return onWait(waited, m_timeout); };
     m_connection->SetWaitPolicy(std::move(policy));
+}
+
+/// A database file under two names would be two databases to the driver, each with a journal of its own.
+void KEDatabase::RefuseASecondName()
+{
+    if (const std::string refusal = core::SecondNamesText(m_databaseFile); !refusal.empty()) {
+        // A connection that stayed would be taken as checked at the next operation.
+        CloseSession();
+        throw KEFailure{KEResult::Failed, refusal};
+    }
 }
 
 void KEDatabase::OpenSession()

@@ -75,6 +75,7 @@ private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
     void Secure();
+    void RefuseASecondName();
     void GuardFiles();
     void UndoAfterRollback();
     void SetWaits();

@@ -21,8 +21,7 @@ odbc::Credentials CredentialsOf(const KSLogonInfo& info)
     const std::string dataSource(info.DataSource());
     return {dataSource, std::string(system ? info.SystemUserId() : info.UserId()),
             std::string(system ? info.SystemPassword() : info.Password()),
-            (info.flags & LogonFlag::DriverPrompt) != 0,
-            datasource::SafeConnectionAttributes(dataSource) + datasource::DriverWaitAttributes(dataSource)};
+            (info.flags & LogonFlag::DriverPrompt) != 0};
 }
 
 } // namespace
@@ -33,15 +32,20 @@ int KEEngine::Logon(KSLogonInfo& info)
         return KEResult::Failed;
     Lock();
     Logoff();
-    const odbc::Credentials credentials = CredentialsOf(info);
+    odbc::Credentials credentials = CredentialsOf(info);
     errors.ownerWindow = info.ownerWindow;
     errors.quiet = info.flags & LogonFlag::Quiet;
     errors.dataSource = credentials.dataSource;
     errors.user = credentials.user;
 
     const auto onWarnings = [this](const odbc::Diagnostics& warnings) { Check(errors.Report(warnings)); };
-    int result =
-        Attempt([&] { m_database.Start(credentials, std::string(info.UserId()), onWarnings); }, false);
+    int result = Attempt(
+        [&] {
+            credentials.attributes = datasource::SafeConnectionAttributes(
+                credentials.dataSource, datasource::DriverWaitAttributes(credentials.dataSource));
+            m_database.Start(credentials, std::string(info.UserId()), onWarnings);
+        },
+        false);
     if (result == KEResult::NoConnection)
         result = KEResult::ConnectFailed;
     if (result == KEResult::Ok) {

@@ -148,6 +148,10 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
                 .journalQuery = "PRAGMA journal_mode",
                 .journal = odbc::SqliteJournal,
                 .zeroPosition = "instr(%s, char(0))",
+                // A connection without a journal, or with one in memory only, cannot take back half a save
+                // that it was killed in. The change to a rollback journal takes no lock.
+                .durableJournals = {"wal", "delete", "truncate", "persist"},
+                .durableJournalStatement = "PRAGMA journal_mode = DELETE",
                 .sessionStatements = {"PRAGMA synchronous = FULL",
                                       // The driver waits for a busy database itself, for one try; SQLite's
                                       // own wait would come on top of that.

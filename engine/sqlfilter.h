@@ -28,6 +28,10 @@ struct KEDialect {
     /// Where texts may hold a zero character, which the driver reads as their end: the first such character
     /// of the column named by %s, 0 for none. Empty where no text holds one.
     std::string zeroPosition;
+    /// The journals that keep a save whole when the program dies during it.
+    std::vector<std::string> durableJournals;
+    /// Puts a connection in another journal into a durable one, without waiting for other programs.
+    std::string durableJournalStatement;
     /// Run on every new connection, so that no setting of the data source can make it less safe.
     std::vector<std::string> sessionStatements;
     /// With a number of milliseconds after it, has each statement wait at most that long for a lock of

@@ -91,11 +91,27 @@ bool HoldsKorvaneTables(odbc::Connection& database)
     return found;
 }
 
+/// A database file under two names would be two databases to the driver, each with a journal of its own.
+void RefuseASecondName(odbc::Connection& database)
+{
+    if (!core::StartsWithNoCase(database.GetInfo(odbc::Info::DbmsName), "SQLite"))
+        return;
+    database.Query("PRAGMA database_list", {}, [](const odbc::Row& row) {
+        constexpr std::size_t NameColumn = 1;
+        constexpr std::size_t PathColumn = 2;
+        if (row[NameColumn].text != "main")
+            return;
+        if (const std::string refusal = core::SecondNamesText(row[PathColumn].text); !refusal.empty())
+            throw Error(refusal);
+    });
+}
+
 /// `address` is whatever a connection can be made from.
 void FillDatabase(const auto& address, const Administrator& administrator)
 {
     try {
         odbc::Connection database(address);
+        RefuseASecondName(database);
         if (HoldsKorvaneTables(database))
             throw Error("The data source holds a Korvane database already.");
         CreateTables(database);
@@ -143,7 +159,11 @@ void Fill(const std::string& name, const Administrator& administrator)
     Check(administrator);
     if (!Exists(name))
         throw Error("There is no data source named " + name + ".");
-    FillDatabase(odbc::Credentials{name, administrator.userId, administrator.password}, administrator);
+    FillDatabase(odbc::Credentials{.dataSource = name,
+                                   .user = administrator.userId,
+                                   .password = administrator.password,
+                                   .attributes = SafeConnectionAttributes(name)},
+                 administrator);
 }
 
 } // namespace datasource

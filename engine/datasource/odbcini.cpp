@@ -1,10 +1,13 @@
 #include "engine/datasource/odbcini.h"
 
 #include "engine/datasource/datasource.h"
+#include "engine/odbc/datasources.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <odbcinst.h>
 #include <pwd.h>
@@ -36,7 +39,60 @@ constexpr Held HeldSettings[] = {
     // leaves the journal alone.
     {"JournalMode", nullptr, " "},
     {"SyncPragma", "FULL", "FULL"},
+    // The driver would only pretend to begin and end transactions, and commit each statement of a save.
+    {"NoTXN", "0", "0"},
 };
+
+/// Room for the longest path that the driver takes, and more.
+constexpr int SettingBytes = 1024;
+
+std::string Setting(const std::string& name, const char* key)
+{
+    char setting[SettingBytes] = {};
+    SQLGetPrivateProfileString(name.c_str(), key, "", setting, sizeof setting, "odbc.ini");
+    return setting;
+}
+
+/// The keys of the data source's entry.
+std::vector<std::string> Keys(const std::string& name)
+{
+    // The driver manager lists them one after another, each ended by a zero byte.
+    std::vector<char> list(16 * SettingBytes);
+    const int length = std::max(0, SQLGetPrivateProfileString(name.c_str(), nullptr, "", list.data(),
+                                                              static_cast<int>(list.size()), "odbc.ini"));
+    std::vector<std::string> keys;
+    for (const char* key = list.data(); key < list.data() + length && *key; key += std::strlen(key) + 1)
+        keys.emplace_back(key);
+    return keys;
+}
+
+bool IsHeld(std::string_view key)
+{
+    return std::ranges::any_of(HeldSettings,
+                               [&](const Held& held) { return core::EqualNoCase(key, held.key); });
+}
+
+/// A connection string that stands for the data source `name` without naming it: the overrules first, then
+/// its driver and every setting of its entry that is not held.
+std::string WithoutName(const std::string& name, const std::string& overrules)
+{
+    const auto carried = [&](const char* key) {
+        std::string value = Setting(name, key);
+        if (value.find(';') != std::string::npos)
+            throw Error(
+                "The data source " + name +
+                " has settings that Korvane must overrule to keep its saves whole, and cannot: its name "
+                "holds a \";\" or begins with \"{\", and so does its setting " +
+                key + ". Give the data source a name without them.");
+        return value;
+    };
+    std::string text = "Driver=" + carried("Driver") + ";";
+    for (const std::string& key : Keys(name)) {
+        if (!core::EqualNoCase(key, "Driver") && !IsHeld(key))
+            text += key + "=" + carried(key.c_str()) + ";";
+    }
+    return overrules + text;
+}
 
 } // namespace
 
@@ -49,17 +105,20 @@ Attributes SqliteAttributes(const fs::path& file)
             {"Timeout", "60000"}};
 }
 
-std::string SafeConnectionAttributes(const std::string& name)
+std::string SafeConnectionAttributes(const std::string& name, const std::string& first)
 {
     // Only SQLite's driver knows these settings; a data source that names none of them is left as it is.
-    std::string overrules;
+    std::string overrules = first;
     for (const auto& [key, value, instead] : HeldSettings) {
-        char setting[64] = {};
-        SQLGetPrivateProfileString(name.c_str(), key, "", setting, sizeof setting, "odbc.ini");
-        if (*setting && !(value && core::EqualNoCase(core::Trim(setting), value)))
+        const std::string setting = Setting(name, key);
+        if (!setting.empty() && !(value && core::EqualNoCase(core::Trim(setting), value)))
             overrules += std::string(key) + "=" + instead + ";";
     }
-    return overrules;
+    // The driver would read the entry of the data source under a name cut short at a ";", and with it
+    // nothing of what the overrules hold it to.
+    if (overrules.empty() || odbc::CarriesDataSourceName(name))
+        return overrules;
+    return WithoutName(name, overrules);
 }
 
 void Register(const std::string& name, const Attributes& attributes)

@@ -16,8 +16,11 @@ using Attributes = std::vector<std::pair<std::string, std::string>>;
 Attributes SqliteAttributes(const std::filesystem::path& file);
 
 /// The "Key=Value;" pairs that overrule the settings of the data source `name` that would make its
-/// connections less safe; nothing when it has none. The engine checks each connection all the same.
-std::string SafeConnectionAttributes(const std::string& name);
+/// connections less safe; nothing when it has none. For a name that a connection string cannot carry, they
+/// name its driver and all its other settings as well. Throws Error when they cannot be carried either.
+/// The engine checks each connection all the same. `first` are pairs of the caller's own, which come before
+/// all others: the driver takes the first value that a text gives a key.
+std::string SafeConnectionAttributes(const std::string& name, const std::string& first = {});
 
 /// Adds a data source and leaves the rest of the file as it is. Throws Error.
 void Register(const std::string& name, const Attributes& attributes);

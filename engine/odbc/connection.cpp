@@ -1,5 +1,6 @@
 #include "engine/odbc/connection.h"
 
+#include "engine/odbc/datasources.h"
 #include "engine/odbc/sqlitefiles.h"
 #include "engine/odbc/statement.h"
 #include "platform/core/scopeexit.h"
@@ -17,13 +18,6 @@ constexpr std::size_t MostPreparedStatements = 256;
 bool FitsConnectionString(std::string_view value)
 {
     return value.find_first_of(";{}=%+ ") == std::string::npos;
-}
-
-/// Whether SQLite's driver reads the name of a data source back from a connection string as it is: it ends
-/// each value at the next ";" and knows no quotes.
-bool CarriesName(std::string_view name)
-{
-    return name.find(';') == std::string::npos && !name.starts_with('{') && core::Trim(name) == name;
 }
 
 bool FitsConnectionString(const Credentials& credentials)
@@ -80,10 +74,11 @@ void Connection::Connect(const Credentials& credentials)
         return;
     }
     // Only SQLite's driver is given settings, and it checks no logon: one that the text cannot carry is left
-    // out. So is a setting that the name keeps out of the text; the engine puts it right once connected.
-    if (!attributes.empty() && CarriesName(dataSource)) {
-        Connect("DSN=" + dataSource + ";" + (FitsConnectionString(credentials) ? logon : "") + attributes,
-                false);
+    // out. Under a name that the text cannot carry either, the settings name the driver and stand for the
+    // whole data source.
+    if (!attributes.empty()) {
+        const std::string name = CarriesDataSourceName(dataSource) ? "DSN=" + dataSource + ";" : "";
+        Connect(name + (FitsConnectionString(credentials) ? logon : "") + attributes, false);
         return;
     }
     m_handle->Check(SQLConnect(*m_handle, Chars(dataSource), SQL_NTS, CharsOrNull(user), LengthOf(user),

@@ -20,7 +20,9 @@ struct Credentials {
     std::string user;
     std::string password;
     bool prompt = false; ///< The driver may ask for what is missing.
-    /// "Key=Value;" pairs that the driver takes in place of the data source's own settings.
+    /// "Key=Value;" pairs that the driver takes in place of the data source's own settings. For a data source
+    /// whose name a connection string cannot carry (CarriesDataSourceName), they name its driver and all of
+    /// its settings, and the connection is made without the name.
     std::string attributes;
 };
 

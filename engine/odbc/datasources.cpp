@@ -1,6 +1,7 @@
 #include "engine/odbc/datasources.h"
 
 #include "engine/odbc/handle.h"
+#include "platform/core/text.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,11 @@ std::vector<std::string> DataSources()
             names.emplace_back(name.data());
     }
     return names;
+}
+
+bool CarriesDataSourceName(std::string_view name)
+{
+    return name.find(';') == std::string::npos && !name.starts_with('{') && core::Trim(name) == name;
 }
 
 } // namespace odbc

@@ -6,8 +6,12 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <mutex>
 #include <random>
+#include <set>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -21,11 +25,52 @@ namespace {
 constexpr mode_t PrivateMode = 0600;
 constexpr mode_t OrdinaryMode = 0666;
 
+constexpr std::string_view HiddenSuffix = ".tmp";
+constexpr std::size_t HiddenDigits = 16;
+
 /// A name in the folder that nobody uses.
 fs::path HiddenName(const fs::path& folder)
 {
     std::random_device random;
-    return folder / (std::string(TemporaryPrefix) + Format("%08x%08x.tmp", random(), random()));
+    return folder / (std::string(TemporaryPrefix) + Format("%08x%08x", random(), random()) +
+                     std::string(HiddenSuffix));
+}
+
+bool IsHiddenName(std::string_view name)
+{
+    if (!name.starts_with(TemporaryPrefix) || !name.ends_with(HiddenSuffix))
+        return false;
+    const std::string_view digits =
+        name.substr(TemporaryPrefix.size(), name.size() - TemporaryPrefix.size() - HiddenSuffix.size());
+    return digits.size() == HiddenDigits && digits.find_first_not_of("0123456789abcdef") == digits.npos;
+}
+
+/// A writer names its file within moments of its last write, so a hidden file that nobody has written for
+/// this long was left by a process that was killed, and no live one is about to rename it.
+constexpr auto AbandonedAge = std::chrono::hours(24);
+
+/// Removes the hidden files that killed writers left in `folder`. A folder can hold many files, so each
+/// process reads its names once, and looks only at those that look hidden.
+void SweepAbandoned(const fs::path& folder)
+{
+    static std::mutex mutex;
+    static std::set<fs::path> swept;
+    if (const std::scoped_lock lock(mutex); !swept.insert(folder).second)
+        return;
+    DIR* directory = opendir(folder.c_str());
+    if (!directory)
+        return;
+    const ScopeExit closeDirectory([directory] { closedir(directory); });
+    const auto before = std::chrono::system_clock::now() - AbandonedAge;
+    while (const dirent* entry = readdir(directory)) {
+        struct stat status {};
+        if (!IsHiddenName(entry->d_name) ||
+            fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode) ||
+            std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec) >= before)
+            continue;
+        unlinkat(dirfd(directory), entry->d_name, 0);
+    }
 }
 
 /// Replacing a symbolic link would cut it from the file that it stands for.
@@ -155,6 +200,7 @@ bool NewFile::Replace(const fs::path& target)
         return false;
     m_hidden.clear();
     SyncDirectory(target.parent_path());
+    SweepAbandoned(target.parent_path());
     return true;
 }
 

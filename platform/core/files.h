@@ -1,5 +1,5 @@
-// Reading a file whole, and writing one so that a failure, a crash or a kill leaves the old one and nothing
-// else.
+// Reading a file whole, and writing one so that a failure, a crash or a kill leaves the old one, and at most
+// a hidden copy that a later replacement in its folder removes.
 #pragma once
 
 #include <filesystem>
@@ -19,9 +19,11 @@ enum class FileAccess {
 inline constexpr std::string_view TemporaryPrefix = ".korvane-";
 
 /// A file that is written in a folder without a name, and takes one only when it is complete: nobody meets
-/// it half written, and a process that is killed meanwhile leaves nothing behind. Where the file system has
-/// no files without a name, it is written under a hidden name that begins with TemporaryPrefix, which only
-/// a kill leaves behind.
+/// it half written. Where the file system has no files without a name, it is written under a hidden name
+/// that begins with TemporaryPrefix; a file that replaces another takes such a name for a moment too, since
+/// no link replaces. A process that is killed meanwhile leaves the file under that name, and nothing
+/// otherwise. The first Replace of a process in a folder removes from it the hidden files that nobody has
+/// written for a day: no live writer is about to rename one of those.
 class NewFile {
 public:
     explicit NewFile(const std::filesystem::path& folder, FileAccess access = FileAccess::Ordinary);

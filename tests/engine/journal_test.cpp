@@ -8,6 +8,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/eventually.h"
+#include "tests/support/temporarydirectory.h"
 
 #include <gmock/gmock.h>
 
@@ -44,36 +45,6 @@ std::unique_ptr<ChildProcess> Holding(const TestDatabase& database, const std::s
     EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(mark) || holder->HasEnded(); }));
     EXPECT_FALSE(holder->HasEnded()) << holder->Output();
     return holder;
-}
-
-/// The entry of the data source in the user's odbc.ini.
-std::string Entry(const TestDatabase& database)
-{
-    const std::string text = core::ReadFile(UsePrivateOdbcIni()).value();
-    const std::size_t section = text.find("[" + database.Name() + "]\n");
-    return text.substr(section, text.find("\n[", section + 1) - section);
-}
-
-/// Replaces the line of the data source's entry that sets `key`, or adds one.
-void ChangeSetting(const TestDatabase& database, const std::string& key, const std::string& setting)
-{
-    std::string text = core::ReadFile(UsePrivateOdbcIni()).value();
-    const std::size_t section = text.find("[" + database.Name() + "]\n");
-    const std::size_t end = std::min(text.find("\n[", section + 1), text.size());
-    if (const std::size_t start = text.find(key + " =", section); start < end)
-        text.replace(start, text.find('\n', start) - start, setting);
-    else
-        text.insert(text.find('\n', section) + 1, setting + "\n");
-    ASSERT_TRUE(core::WriteFile(UsePrivateOdbcIni(), text));
-}
-
-/// Adds a data source named `name` with the same entry.
-void AddDataSourceNamed(const TestDatabase& database, const std::string& name)
-{
-    std::string entry = Entry(database);
-    entry.replace(0, entry.find('\n'), "[" + name + "]");
-    ASSERT_TRUE(
-        core::WriteFile(UsePrivateOdbcIni(), core::ReadFile(UsePrivateOdbcIni()).value() + "\n" + entry));
 }
 
 /// The value of a pragma, read as whoever has the engine's connection handle would.
@@ -147,7 +118,7 @@ TEST_F(Journals, OfANewDataSourceAreAWriteAheadLogThatNoReaderHoldsUp)
 {
     const TestDatabase database(DatabaseKind::SQLite);
     ASSERT_EQ(Shell(database, "PRAGMA journal_mode"), "wal");
-    ChangeSetting(database, "Timeout", "Timeout = 2000");
+    database.ChangeSetting("Timeout", "Timeout = 2000");
     ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
     ASSERT_EQ(InsertAccount("ACME"), KEResult::Ok);
 
@@ -180,10 +151,10 @@ TEST_F(Journals, NoSettingOfTheDataSourceWeakensAConnection)
     };
     for (const auto& c : cases) {
         const TestDatabase database(DatabaseKind::SQLite);
-        ChangeSetting(database, c.key, c.setting);
+        database.ChangeSetting(c.key, c.setting);
         const std::string name = database.Name() + c.name;
         if (*c.name)
-            AddDataSourceNamed(database, name);
+            database.AddDataSourceNamed(name);
         ASSERT_EQ(Shell(database, "PRAGMA journal_mode = DELETE"), "delete");
         const std::string settings = core::ReadFile(UsePrivateOdbcIni()).value();
 
@@ -200,7 +171,7 @@ TEST_F(Journals, NoSettingOfTheDataSourceWeakensAConnection)
 TEST_F(Journals, AreCheckedAtEveryConnectionWhenEveryCallConnects)
 {
     const TestDatabase database(DatabaseKind::SQLite);
-    ChangeSetting(database, "JournalMode", "JournalMode = DELETE");
+    database.ChangeSetting("JournalMode", "JournalMode = DELETE");
     ASSERT_EQ(Logon(database.Name(), 0), KEResult::Ok);
     for (const char* code : {"First", "Second"}) {
         // Between calls the engine holds no connection, and another program may change the file.
@@ -215,8 +186,8 @@ TEST_F(Journals, OfAFileThatAnotherProgramHoldsLetTheLogonGoOnAtOnce)
 {
     for (const char* journal : {"wal", "delete"}) {
         const TestDatabase database(DatabaseKind::SQLite);
-        ChangeSetting(database, "Timeout", "Timeout = 20000");
-        ChangeSetting(database, "JournalMode", "JournalMode = WAL");
+        database.ChangeSetting("Timeout", "Timeout = 20000");
+        database.ChangeSetting("JournalMode", "JournalMode = WAL");
         ASSERT_EQ(Shell(database, std::string("PRAGMA journal_mode = ") + journal), journal);
         const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Users;");
 
@@ -234,7 +205,7 @@ TEST_F(Journals, OfAFileThatAnotherProgramHoldsLetTheLogonGoOnAtOnce)
 TEST_F(Journals, ASaveThatAnotherProgramHoldsUpWaitsTheTimeoutOnceAndSaysWhy)
 {
     TestDatabase database(DatabaseKind::SQLite);
-    ChangeSetting(database, "Timeout", "Timeout = 2000");
+    database.ChangeSetting("Timeout", "Timeout = 2000");
     ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
     auto writer = Holding(database, "BEGIN IMMEDIATE;");
 
@@ -265,7 +236,7 @@ TEST_F(Journals, ASaveWaitsForAnotherProgramUpToTheTimeoutOnceInEitherJournal)
     for (const auto& c : cases) {
         const std::string name = std::string(c.journal) + ", " + c.holder;
         TestDatabase database(DatabaseKind::SQLite);
-        ChangeSetting(database, "Timeout", "Timeout = 2000");
+        database.ChangeSetting("Timeout", "Timeout = 2000");
         LogonIn(database, c.journal);
 
         auto holder = Holding(database, c.holder);
@@ -291,7 +262,7 @@ TEST_F(Journals, ASaveWaitsForAnotherProgramUpToTheTimeoutOnceInEitherJournal)
 TEST_F(Journals, AReadThatAnotherProgramHoldsUpSpeaksOfNoChanges)
 {
     const TestDatabase database(DatabaseKind::SQLite);
-    ChangeSetting(database, "Timeout", "Timeout = 500");
+    database.ChangeSetting("Timeout", "Timeout = 500");
     LogonIn(database, "delete");
     const auto writer = Holding(database, "BEGIN EXCLUSIVE;");
     KSAccountList accounts;
@@ -342,7 +313,7 @@ TEST_F(Journals, AWaitCountsATimeoutThatIsNoPositiveNumberAsAMinuteAndCanBeStopp
     };
     for (const auto& c : cases) {
         TestDatabase database(DatabaseKind::SQLite);
-        ChangeSetting(database, "Timeout", c.setting);
+        database.ChangeSetting("Timeout", c.setting);
         ASSERT_EQ(Logon(database.Name()), KEResult::Ok) << c.setting;
         const auto writer = Holding(database, "BEGIN IMMEDIATE;");
         const StoppingWaits waits;
@@ -368,7 +339,7 @@ TEST_F(Journals, AWaitCountsATimeoutThatIsNoPositiveNumberAsAMinuteAndCanBeStopp
 TEST_F(Journals, OnPostgreSqlASaveThatARowLockHoldsUpWaitsTheTimeoutAndCanBeStopped)
 {
     TestDatabase database(DatabaseKind::PostgreSQL);
-    ChangeSetting(database, "Timeout", "Timeout = 2000");
+    database.ChangeSetting("Timeout", "Timeout = 2000");
     ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
     KSAccount account;
     account.Code = "ACME";
@@ -409,6 +380,84 @@ TEST_F(Journals, OnPostgreSqlASaveThatARowLockHoldsUpWaitsTheTimeoutAndCanBeStop
     letGo.join();
     EXPECT_EQ(database.Value("SELECT Name FROM Account"), "Waited");
     EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(Journals, NoSettingOfTheDataSourceLetsASaveHalfSucceed)
+{
+    // Names that a connection string cannot carry come second: their data sources' own settings would reach
+    // the driver unless the engine names them all itself.
+    const struct {
+        const char* before; ///< Around the data source's own name.
+        const char* after;
+        const char* key;
+        const char* setting;
+    } cases[] = {
+        {"", "", "NoTXN", "NoTXN = 1"},
+        {"", "", "NoTXN", "NoTXN = yes"},
+        {"", "", "NoTXN", "notxn=true"},
+        {"", ";{x}=%+", "NoTXN", "NoTXN = 1"},
+        {"{", "}", "NoTXN", "NoTXN = True"},
+        {"", ";{x}=%+", "JournalMode", "JournalMode = OFF"},
+        {"{", "}", "JournalMode", "JournalMode = MEMORY"},
+    };
+    for (const auto& c : cases) {
+        TestDatabase database(DatabaseKind::SQLite);
+        database.ChangeSetting(c.key, c.setting);
+        const std::string name = c.before + database.Name() + c.after;
+        if (name != database.Name())
+            database.AddDataSourceNamed(name);
+        ASSERT_EQ(Shell(database, "PRAGMA journal_mode = DELETE"), "delete");
+        // The second row of the save fails.
+        Shell(database, "CREATE TRIGGER NoVersion BEFORE INSERT ON Project_Versions "
+                        "BEGIN SELECT RAISE(ABORT, 'no version'); END");
+        {
+            // While another program reads, the file stays in its rollback journal.
+            const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Users;");
+            ASSERT_EQ(Logon(name), KEResult::Ok) << name << ": " << c.setting;
+        }
+        EXPECT_THAT(Pragma(connection, "journal_mode"), testing::AnyOf("delete", "wal"))
+            << name << ": " << c.setting;
+
+        KSProject project;
+        project.Name = "/Tools";
+        project.AddVersion(std::make_unique<KSVersion>()).VersionName = "1.0";
+        EXPECT_NE(KEInsertProject(&project, KEFlag::Row | KEFlag::Sets), KEResult::Ok) << c.setting;
+        EXPECT_EQ(database.Count("Project"), 0) << name << ": " << c.setting;
+        EXPECT_EQ(Shell(database, "PRAGMA integrity_check"), "ok") << name << ": " << c.setting;
+        KELogoff();
+        ASSERT_EQ(messages.size(), 1) << name << ": " << c.setting;
+        EXPECT_THAT(messages[0], HasSubstr("no version"));
+        messages.clear();
+    }
+}
+
+TEST_F(Journals, OfADatabaseFileWithASecondNameWouldBeTwoAndTheLogonIsRefused)
+{
+    TestDatabase database(DatabaseKind::SQLite);
+    const TemporaryDirectory elsewhere;
+    const std::filesystem::path link = elsewhere / "bar.db";
+    ASSERT_EQ(Logon(database.Name(), 0), KEResult::Ok);
+    ASSERT_EQ(InsertAccount("Before"), KEResult::Ok);
+
+    // Every call connects afresh, and each connection is checked.
+    std::filesystem::create_hard_link(database.File(), link);
+    EXPECT_NE(InsertAccount("Linked"), KEResult::Ok);
+    KELogoff();
+    EXPECT_NE(Logon(database.Name()), KEResult::Ok);
+    ASSERT_EQ(messages.size(), 2);
+    for (const std::string& message : messages) {
+        EXPECT_THAT(message, HasSubstr(database.File().string()));
+        EXPECT_THAT(message, HasSubstr("2 names"));
+        EXPECT_THAT(message, HasSubstr("Remove the other names"));
+    }
+
+    std::filesystem::remove(link);
+    messages.clear();
+    ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+    EXPECT_EQ(InsertAccount("After"), KEResult::Ok);
+    EXPECT_EQ(database.Rows("SELECT Code FROM Account ORDER BY Code"),
+              (std::vector<std::string>{"After", "Before"}));
+    EXPECT_THAT(messages, testing::IsEmpty());
 }
 
 } // namespace

@@ -89,7 +89,8 @@ RefusedPaths::RefusedPaths(fs::path database, const RefusedPlaces& places)
     m_links = places.links.empty() ? data / "links" : places.links;
     fs::create_directories(m_links);
     const auto named = [&](const char* stem) { return stem + places.extension; };
-    fs::create_hard_link(m_database, m_links / named("hardlink"));
+    if (places.hardLinks)
+        fs::create_hard_link(m_database, m_links / named("hardlink"));
     fs::create_symlink(m_database, m_links / named("symlink"));
     MakePipe(m_links / named("pipe"));
     fs::create_directory(m_links / named("folder"));
@@ -104,18 +105,22 @@ RefusedPaths::RefusedPaths(fs::path database, const RefusedPlaces& places)
         {"a named pipe", m_links, named("pipe"), FileRefusal::NotAFile},
         {"a folder", m_links, named("folder"), FileRefusal::NotAFile, true, true},
     };
+    if (!places.hardLinks)
+        std::erase_if(m_paths, [](const RefusedPath& path) { return path.what == "a hard link"; });
     for (const RefusedPath& path : m_paths) {
         if (core::RefusalFor(path.Path()) != path.refusal)
             throw std::runtime_error("The guard does not refuse " + path.Path().native() + " as expected");
     }
 
     if (!places.held.empty()) {
-        const std::function<void(const fs::path&)> makers[] = {
-            [&](const fs::path& file) { fs::create_hard_link(m_database, file); },
+        std::vector<std::function<void(const fs::path&)>> makers = {
             [&](const fs::path& file) { fs::create_symlink(m_database, file); },
             MakePipe,
             [](const fs::path& file) { fs::create_directory(file); },
         };
+        if (places.hardLinks)
+            makers.insert(makers.begin(),
+                          [&](const fs::path& file) { fs::create_hard_link(m_database, file); });
         for (const auto& make : makers) {
             m_holders.push_back(m_links / ("holder" + std::to_string(m_holders.size())));
             fs::create_directory(m_holders.back());

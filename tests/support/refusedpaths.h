@@ -30,6 +30,9 @@ struct RefusedPlaces {
     std::filesystem::path links; ///< Empty: a folder "links" beside the database.
     std::string extension;       ///< Ends each name made there, for a feature that chooses files by it.
     std::string held;            ///< When given, see RefusedPaths::Holders.
+    /// False leaves out the hard links, for a test that logs on again meanwhile: the engine refuses a
+    /// database file that has a second name at every connection.
+    bool hardLinks = true;
 };
 
 class RefusedPaths {
@@ -38,8 +41,8 @@ public:
     /// runs, a file that this makes and guards as the engine would.
     explicit RefusedPaths(std::filesystem::path database, const RefusedPlaces& places = {});
 
-    /// The database itself, a companion that is not there yet, a hard link, a symbolic link, a way through
-    /// "..", a device, a named pipe and a folder.
+    /// The database itself, a companion that is not there yet, a hard link (unless left out), a symbolic
+    /// link, a way through "..", a device, a named pipe and a folder.
     const std::vector<RefusedPath>& All() const { return m_paths; }
 
     /// Folders in the links' folder, each holding a file named `places.held` that is a hard link to the

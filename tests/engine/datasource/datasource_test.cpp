@@ -3,6 +3,7 @@
 #include "engine/datasource/storedpassword.h"
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/database/databasetest.h"
 #include "tests/support/refusedpaths.h"
 
@@ -121,6 +122,38 @@ TEST_P(ExistingDataSource, KeepsAForeignTableAndGainsNoneOfOurs)
 
     EXPECT_THROW(datasource::Fill(database.Name(), Admin), datasource::Error);
     EXPECT_THAT(database.Contents(), testing::ElementsAre("report: 12"));
+}
+
+TEST(ExistingSqliteDataSource, IsFilledAllOrNothingWhateverItsSettingsSay)
+{
+    for (const char* before : {"", "{"}) {
+        TestDatabase database(DatabaseKind::SQLite, TestDatabase::Content::NoTables);
+        database.ChangeSetting("NoTXN", "NoTXN = 1");
+        const std::string name = before + database.Name() + (*before ? "}" : "");
+        if (name != database.Name())
+            database.AddDataSourceNamed(name);
+        database.Execute("CREATE TABLE Report (Pages INTEGER)");
+
+        EXPECT_THROW(datasource::Fill(name, Admin), datasource::Error) << name;
+        EXPECT_THAT(database.Rows("SELECT name FROM sqlite_schema"), testing::ElementsAre("Report")) << name;
+    }
+}
+
+TEST(ExistingSqliteDataSource, WithASecondNameIsLeftEmptyAndTheProgramSaysWhy)
+{
+    TestDatabase database(DatabaseKind::SQLite, TestDatabase::Content::NoTables);
+    const TemporaryDirectory elsewhere;
+    fs::create_hard_link(database.File(), elsewhere / "bar.db");
+
+    ChildProcess kornewdb(
+        {(core::ProgramDirectory() / "kornewdb").string(), database.Name(), "--admin", "admin"}, "secret\n");
+    EXPECT_EQ(kornewdb.Wait(), 1);
+    EXPECT_THAT(kornewdb.Output(), HasSubstr("has 2 names"));
+    EXPECT_THAT(kornewdb.Output(), HasSubstr("Remove the other names"));
+    EXPECT_THAT(database.Rows("SELECT name FROM sqlite_schema"), testing::IsEmpty());
+
+    fs::remove(elsewhere / "bar.db");
+    EXPECT_EQ(RunKornewdb(database.Name() + " --admin admin", "secret\n"), 0);
 }
 
 TEST(StoredPassword, EveryByteSurvivesAsPlainDigits)

@@ -1,11 +1,16 @@
 #include "platform/core/fileguard.h"
 #include "platform/core/files.h"
+#include "platform/core/installation.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/temporarydirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -166,4 +171,44 @@ TEST(Files, AGuardedDatabaseIsKnownByTheNameThatItIsGivenMeanwhile)
     fs::remove(directory / "renamed-korvane.db");
     std::ofstream(directory / "new.txt") << "the user's";
     EXPECT_EQ(core::RefusalFor(directory / "new.txt"), core::FileRefusal::None);
+}
+
+TEST(Files, WhatAKilledReplacementLeavesIsSweptAwayOnceNobodyCanBeRenamingIt)
+{
+    const TemporaryDirectory directory;
+    const fs::path dump = directory / "dump";
+    ASSERT_TRUE(core::WriteFile(dump, "old"));
+    ASSERT_TRUE(core::WriteFile(directory / ".korvane-notes", "the user's own"));
+    const auto hiddenFiles = [&] {
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(directory.Path())) {
+            if (entry.path().filename().native().ends_with(".tmp"))
+                files.push_back(entry.path());
+        }
+        return files;
+    };
+
+    const fs::path replacer = core::ProgramDirectory() / "../tests/replacer";
+    const auto replace = [&](const std::string& text) {
+        ChildProcess program({replacer, dump, text});
+        EXPECT_EQ(program.Wait(), 0) << program.Output();
+    };
+
+    // Killed between giving the new copy a hidden name and putting it in the old one's place.
+    ChildProcess killed({"strace", "-f", "-o", "/dev/null", "-e",
+                         "inject=rename,renameat,renameat2:signal=KILL", replacer, dump, "new"});
+    EXPECT_EQ(killed.Wait(), ChildProcess::SignalBase + SIGKILL) << killed.Output();
+    EXPECT_EQ(core::ReadFile(dump), "old");
+    const std::vector<fs::path> left = hiddenFiles();
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(core::ReadFile(left[0]), "new");
+
+    // Until it is a day old, it may be a live writer's.
+    replace("newer");
+    EXPECT_EQ(hiddenFiles(), left);
+    fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::hours(25));
+    replace("newest");
+    EXPECT_EQ(hiddenFiles(), std::vector<fs::path>{});
+    EXPECT_EQ(core::ReadFile(dump), "newest");
+    EXPECT_EQ(core::ReadFile(directory / ".korvane-notes"), "the user's own");
 }

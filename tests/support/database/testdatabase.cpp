@@ -141,6 +141,35 @@ TestDatabase::~TestDatabase()
     }
 }
 
+/// The entry of the data source in odbc.ini, from its "[" to its last line's end.
+std::string TestDatabase::Entry() const
+{
+    const std::string text = core::ReadFile(UsePrivateOdbcIni()).value();
+    const std::size_t section = text.find("[" + m_name + "]\n");
+    return text.substr(section, text.find("\n[", section + 1) - section);
+}
+
+void TestDatabase::ChangeSetting(const std::string& key, const std::string& line) const
+{
+    std::string text = core::ReadFile(UsePrivateOdbcIni()).value();
+    const std::size_t section = text.find("[" + m_name + "]\n");
+    const std::size_t end = std::min(text.find("\n[", section + 1), text.size());
+    if (const std::size_t start = text.find(key + " =", section); start < end)
+        text.replace(start, text.find('\n', start) - start, line);
+    else
+        text.insert(text.find('\n', section) + 1, line + "\n");
+    if (!core::WriteFile(UsePrivateOdbcIni(), text))
+        throw std::runtime_error("odbc.ini cannot be written");
+}
+
+void TestDatabase::AddDataSourceNamed(const std::string& name) const
+{
+    std::string entry = Entry();
+    entry.replace(0, entry.find('\n'), "[" + name + "]");
+    if (!core::WriteFile(UsePrivateOdbcIni(), core::ReadFile(UsePrivateOdbcIni()).value() + "\n" + entry))
+        throw std::runtime_error("odbc.ini cannot be written");
+}
+
 odbc::Connection& TestDatabase::Connection()
 {
     if (!m_connection)

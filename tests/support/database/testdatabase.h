@@ -58,6 +58,12 @@ public:
     /// PostgreSQL checks logons itself, so a user needs this before connecting; SQLite does not care.
     void AllowConnection(const std::string& userId, const std::string& password = Password);
 
+    /// Replaces the line of the data source's entry in odbc.ini that sets `key`, or adds `line` at its top.
+    void ChangeSetting(const std::string& key, const std::string& line) const;
+
+    /// Registers another data source, named `name`, with the same entry as this one's.
+    void AddDataSourceNamed(const std::string& name) const;
+
     /// The administrator's connection, for work that takes a transaction. The caller commits.
     odbc::Connection& Connection();
 
@@ -70,6 +76,8 @@ public:
     void BringOnline();
 
 private:
+    std::string Entry() const;
+
     DatabaseKind m_kind;
     std::string m_name;
     TemporaryDirectory m_directory;

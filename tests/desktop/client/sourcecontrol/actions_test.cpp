@@ -245,7 +245,7 @@ TEST_F(SourceActions, AWorkingCopyThatIsAFileOfTheDatabaseOrNoFileIsRefusedInOne
 TEST_F(SourceActions, AUsersFileThatIsAFileOfTheDatabaseOrNoFileIsRefusedInOneBox)
 {
     AttachFromSrc({0});
-    const RefusedPaths refused(database.File());
+    const RefusedPaths refused(database.File(), {.hardLinks = false});
     for (const RefusedPath& path : refused.All()) {
         server.NameUsersFile(path.Path());
         ExpectMessage(path.Reason());

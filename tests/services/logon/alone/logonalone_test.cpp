@@ -1,4 +1,5 @@
 // The logon dialog in a program that has no Qt application of its own, reached through the C interface.
+#include "platform/core/files.h"
 #include "publicapi/korlink.h"
 #include "tests/support/database/testdatabase.h"
 #include "tests/support/environmentvariable.h"
@@ -14,6 +15,9 @@
 #include <clocale>
 #include <cstring>
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +118,37 @@ TEST_F(LogonAlone, TheDialogBringsItsOwnApplicationAndTakesItAway)
     int users = -1;
     EXPECT_EQ(KIFetchUsers(&users, nullptr), KI_OK);
     EXPECT_EQ(users, 1);
+}
+
+TEST_F(LogonAlone, ToADatabaseFileWithASecondNameFailsWithTheReason)
+{
+    const TemporaryDirectory elsewhere;
+    std::filesystem::create_hard_link(database.File(), elsewhere / "bar.db");
+    answer = [](QWidget& dialog) {
+        Type(dialog, "password", TestDatabase::Password);
+        Click(dialog, "ok");
+    };
+    KILogonInfo info = Block(TestDatabase::Administrator, KI_LOGON_KEEP_CONNECTION);
+
+    // Once the dialog is gone, the library has no window to show the reason in.
+    const std::filesystem::path said = home / "said";
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    const int file = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    const int result = KILogon(&info);
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+
+    EXPECT_EQ(result, KI_DATABASE_ERROR);
+    EXPECT_EQ(dialogsSeen, 1);
+    EXPECT_THAT(core::ReadFile(said).value_or(""),
+                testing::HasSubstr(database.File().string() + " has 2 names"));
+    EXPECT_THAT(core::ReadFile(said).value_or(""), testing::HasSubstr("Remove the other names"));
+    int users = -1;
+    EXPECT_EQ(KIFetchUsers(&users, nullptr), KI_NOT_LOGGED_ON);
 }
 
 } // namespace
