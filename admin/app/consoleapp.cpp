@@ -143,8 +143,9 @@ bool KAApp::ChangePassword(KSUser& user)
     if (!KSConnectFor(user) || !KAChangePasswordDialog(entered).Run())
         return false;
     // Storing a user writes the security entries as well, so they must be those of the data source.
+    const std::string id = user.UserID;
     if (user.IsStored() && user.GetState() == 0 && !App().Refresh(user)) {
-        ui::ShowError(ConsoleTexts::UserNotRead(user.UserID));
+        ui::ShowError(ConsoleTexts::UserNotRead(id));
         return false;
     }
 

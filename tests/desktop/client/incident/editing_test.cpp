@@ -286,4 +286,41 @@ TEST_F(IncidentEditing, CancelKeepsTheProgramAndTheChanges)
     EXPECT_EQ(Stored("Description"), "An hour's work");
 }
 
+TEST_F(IncidentEditing, ChangesThrownAwayLeaveTheListsAsTheRowsAreStored)
+{
+    const auto closeWithoutStoring = [this](const std::string&) {
+        ExpectMessage("has changed", Answer::No);
+        Trigger(Cmd::Close);
+    };
+    const auto readAgainWithoutStoring = [this](const std::string&) {
+        ExpectMessage("will cause you to lose your changes", Answer::No);
+        Trigger(Cmd::Refresh);
+    };
+    const auto openFromTheList = [](const std::string& id) {
+        Trigger(Cmd::Close);
+        const Strings ids = ItemsOf(Window("Incidents"), "records");
+        DoubleClickRow(Window("Incidents"), "records", int(std::ranges::find(ids, id) - ids.begin()));
+    };
+    const struct {
+        std::function<void(const std::string& id)> throwAway;
+        bool edited;
+    } ways[] = {{closeWithoutStoring, true}, {readAgainWithoutStoring, true}, {openFromTheList, false}};
+    for (const auto& way : ways) {
+        for (const bool deletedElsewhere : {false, true}) {
+            const std::string id = std::to_string(OpenStored("Crash").IncidentID);
+            if (way.edited)
+                Type(Form(), "subject", "Thrown away");
+            if (deletedElsewhere)
+                database.Execute("DELETE FROM Incident WHERE IncidentID = " + id);
+            way.throwAway(id);
+            Settle();
+            EXPECT_EQ(ItemsOf(Window("Incidents"), "records", 1),
+                      database.Rows("SELECT Subject FROM Incident ORDER BY IncidentID"))
+                << deletedElsewhere;
+            if (Title().starts_with("Incident - "))
+                Trigger(Cmd::Close);
+        }
+    }
+}
+
 } // namespace
