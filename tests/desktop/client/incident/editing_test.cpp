@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -321,6 +326,27 @@ TEST_F(IncidentEditing, ChangesThrownAwayLeaveTheListsAsTheRowsAreStored)
                 Trigger(Cmd::Close);
         }
     }
+}
+
+TEST_F(IncidentEditing, TheQuestionOnClosingShowsBothEndsOfALongUnbrokenSubject)
+{
+    OpenStored("Crash");
+    Type(Form(), "subject", std::string(128, 'W'));
+    ExpectDialog("Korvane", [](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        const auto& label = Find<QLabel>(box, "qt_msgbox_label");
+        EXPECT_THAT(ui::FromQt(label.text()), testing::MatchesRegex("Incident 'W+…W+' has changed\\..*"));
+        const QRect text = label.contentsRect();
+        const QRect needed = label.fontMetrics().boundingRect(text, Qt::TextWordWrap, label.text());
+        EXPECT_LE(needed.width(), text.width());
+        EXPECT_LE(needed.height(), text.height());
+        EXPECT_TRUE(box.rect().contains(QRect(label.mapTo(&box, text.topLeft()), text.size())));
+        EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+        Screenshot(box, "longsubjectquestion");
+        box.button(QMessageBox::No)->click();
+    });
+    Trigger(Cmd::Close);
+    EXPECT_EQ(Stored("Subject"), "Crash");
 }
 
 } // namespace
