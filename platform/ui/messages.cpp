@@ -2,6 +2,7 @@
 
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/texts.h"
+#include "platform/ui/unasked.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,8 +117,10 @@ Answer ShowForOtherThread(const core::Message& message)
     const auto request = std::make_shared<Request>();
     std::future<Answer> answer = request->answer.get_future();
     QMetaObject::invokeMethod(qApp, [request, message] {
-        if (!request->claimed.test_and_set())
-            request->answer.set_value(Show(message));
+        ShowUnasked(*qApp, [request, message] {
+            if (!request->claimed.test_and_set())
+                request->answer.set_value(Show(message));
+        });
     });
 
     if (message.buttons == Buttons::Ok)

@@ -16,6 +16,7 @@
 #include "desktop/interchange/query/querylistwindow.h"
 #include "platform/ui/application.h"
 #include "platform/ui/documentmanager.h"
+#include "platform/ui/unasked.h"
 #include "platform/ui/usage.h"
 #include "records/base/recordlist.h"
 #include "services/attachments/korfiles.h"
@@ -79,7 +80,7 @@ bool KMApp::InitInstance()
     for (const std::filesystem::path& file : m_commandLine.files)
         Documents().Open(file);
     if (KSTipDialog::IsWantedAtStartup())
-        KSTipDialog(Program()).Run();
+        ui::ShowUnasked(*m_frame, [this] { KSTipDialog(Program()).Run(); });
     return true;
 }
 
