@@ -94,8 +94,7 @@ bool KAApp::InitInstance()
     KAOpenStartupWindows();
     for (const std::filesystem::path& file : m_commandLine.files)
         Documents().Open(file);
-    if (KSTipDialog::IsWantedAtStartup())
-        m_frame->Execute(Cmd::TipOfTheDay);
+    KSTipDialog::ShowAtStartup(Program(), *m_frame);
     return true;
 }
 

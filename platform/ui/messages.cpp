@@ -47,12 +47,15 @@ QMessageBox::StandardButtons ButtonsOf(Buttons buttons)
     }
 }
 
-/// A box grows no wider than half the screen, and at most 500 pixels, before its text wraps.
-int WidthBeforeWrapping(const QWidget& box)
+/// A message box grows with a word that cannot wrap, up to this width; there it cuts the word off.
+int WidestBox(const QWidget& box)
 {
-    constexpr int Widest = 500;
+    constexpr int Widest = 1000;
+    constexpr int LeftToOthers = 480;
+    constexpr int SmallScreen = 1024;
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    return std::min(screen ? screen->availableGeometry().width() / 2 : Widest, Widest);
+    const int width = screen ? screen->availableGeometry().width() : Widest;
+    return width <= SmallScreen ? width : std::min(width - LeftToOthers, Widest);
 }
 
 /// Each unbroken run of characters wider than `room` loses its middle to "…", so both of its ends show.
@@ -147,7 +150,7 @@ void FitLongWords(QMessageBox& box)
     const auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
     const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
     const int spacing = box.layout() ? std::max(box.layout()->spacing(), 0) : 0;
-    const int room = WidthBeforeWrapping(box) - margins.left() - margins.right() - 2 * spacing -
+    const int room = WidestBox(box) - margins.left() - margins.right() - 2 * spacing -
                      (icon ? icon->sizeHint().width() : 0);
     box.setText(WithLongWordsCut(box.text(), label->fontMetrics(), room));
 }

@@ -16,7 +16,6 @@
 #include "desktop/interchange/query/querylistwindow.h"
 #include "platform/ui/application.h"
 #include "platform/ui/documentmanager.h"
-#include "platform/ui/unasked.h"
 #include "platform/ui/usage.h"
 #include "records/base/recordlist.h"
 #include "services/attachments/korfiles.h"
@@ -79,8 +78,7 @@ bool KMApp::InitInstance()
     KMOpenStartupWindows();
     for (const std::filesystem::path& file : m_commandLine.files)
         Documents().Open(file);
-    if (KSTipDialog::IsWantedAtStartup())
-        ui::ShowUnasked(*m_frame, [this] { KSTipDialog(Program()).Run(); });
+    KSTipDialog::ShowAtStartup(Program(), *m_frame);
     return true;
 }
 
