@@ -94,8 +94,7 @@ bool KAApp::InitInstance()
     KAOpenStartupWindows();
     for (const std::filesystem::path& file : m_commandLine.files)
         Documents().Open(file);
-    if (KSTipDialog::IsWantedAtStartup())
-        m_frame->Execute(Cmd::TipOfTheDay);
+    KSTipDialog::ShowAtStartup(Program(), *m_frame);
     return true;
 }
 
@@ -143,8 +142,9 @@ bool KAApp::ChangePassword(KSUser& user)
     if (!KSConnectFor(user) || !KAChangePasswordDialog(entered).Run())
         return false;
     // Storing a user writes the security entries as well, so they must be those of the data source.
+    const std::string id = user.UserID;
     if (user.IsStored() && user.GetState() == 0 && !App().Refresh(user)) {
-        ui::ShowError(ConsoleTexts::UserNotRead(user.UserID));
+        ui::ShowError(ConsoleTexts::UserNotRead(id));
         return false;
     }
 

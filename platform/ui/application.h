@@ -3,6 +3,7 @@
 
 #include "platform/ui/icon.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/unasked.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -36,6 +37,7 @@ public:
         setDesktopFileName(program);
         setWindowIcon(icon);
         setStyle(new ButtonsInWords);
+        WatchTheKeyboard();
     }
 
 private:

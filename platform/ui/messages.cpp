@@ -2,10 +2,15 @@
 
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/texts.h"
+#include "platform/ui/unasked.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QThread>
 
 #include <atomic>
@@ -42,6 +47,33 @@ QMessageBox::StandardButtons ButtonsOf(Buttons buttons)
     }
 }
 
+/// A message box grows with a word that cannot wrap, up to this width; there it cuts the word off.
+int WidestBox(const QWidget& box)
+{
+    constexpr int Widest = 1000;
+    constexpr int LeftToOthers = 480;
+    constexpr int SmallScreen = 1024;
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() : Widest;
+    return width <= SmallScreen ? width : std::min(width - LeftToOthers, Widest);
+}
+
+/// Each unbroken run of characters wider than `room` loses its middle to "…", so both of its ends show.
+QString WithLongWordsCut(const QString& text, const QFontMetrics& metrics, int room)
+{
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString fitted;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        const QString found = match.captured();
+        fitted += text.mid(from, match.capturedStart() - from);
+        fitted += metrics.horizontalAdvance(found) > room ? metrics.elidedText(found, Qt::ElideMiddle, room)
+                                                          : found;
+        from = match.capturedEnd();
+    }
+    return fitted + text.mid(from);
+}
+
 Answer Show(const QString& text, Severity severity, Buttons buttons, const QString& caption,
             std::optional<Answer> defaultAnswer = {})
 {
@@ -53,6 +85,7 @@ Answer Show(const QString& text, Severity severity, Buttons buttons, const QStri
     QMessageBox box(IconOf(severity), caption.isEmpty() ? QApplication::applicationDisplayName() : caption,
                     text, ButtonsOf(buttons), DialogParent());
     box.setTextFormat(Qt::PlainText);
+    FitLongWords(box);
     if (buttons == Buttons::YesNoAllCancel) {
         box.button(QMessageBox::YesToAll)->setText(Texts::YesAll);
         box.button(QMessageBox::NoToAll)->setText(Texts::NoAll);
@@ -87,8 +120,10 @@ Answer ShowForOtherThread(const core::Message& message)
     const auto request = std::make_shared<Request>();
     std::future<Answer> answer = request->answer.get_future();
     QMetaObject::invokeMethod(qApp, [request, message] {
-        if (!request->claimed.test_and_set())
-            request->answer.set_value(Show(message));
+        ShowUnasked(*qApp, [request, message] {
+            if (!request->claimed.test_and_set())
+                request->answer.set_value(Show(message));
+        });
     });
 
     if (message.buttons == Buttons::Ok)
@@ -105,6 +140,19 @@ Answer ShowMessage(const QString& text, Severity severity, Buttons buttons, cons
                    std::optional<Answer> defaultAnswer)
 {
     return Show(text, severity, buttons, caption, defaultAnswer);
+}
+
+void FitLongWords(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    const int spacing = box.layout() ? std::max(box.layout()->spacing(), 0) : 0;
+    const int room = WidestBox(box) - margins.left() - margins.right() - 2 * spacing -
+                     (icon ? icon->sizeHint().width() : 0);
+    box.setText(WithLongWordsCut(box.text(), label->fontMetrics(), room));
 }
 
 void Inform(const QString& text)

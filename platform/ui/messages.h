@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace ui {
@@ -18,6 +19,11 @@ using core::Severity;
 /// the default answer's button, or else the first.
 Answer ShowMessage(const QString& text, Severity severity, Buttons buttons = Buttons::Ok,
                    const QString& caption = {}, std::optional<Answer> defaultAnswer = {});
+
+/// A word that is wider than the box's lines cannot wrap, and would push the rest of the text out of sight:
+/// it is cut in its middle, with "…" at the cut. ShowMessage does this; a box made elsewhere calls it once
+/// its text is set.
+void FitLongWords(QMessageBox& box);
 
 void Inform(const QString& text);
 void Warn(const QString& text);

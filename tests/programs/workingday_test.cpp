@@ -25,6 +25,14 @@ protected:
     /// As the dialog proposes: the first data source and its administrator.
     void LogOn() { screen.In("Korvane Security").Type(password).Press("Return"); }
 
+    /// Nobody asked for the tip, so it takes no key until the keyboard has rested since it came.
+    void CloseTheTip()
+    {
+        screen.In("Tip of the Day");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        screen.Press("Escape");
+    }
+
     void LogOnAs(const std::string& user, const std::string& secret)
     {
         screen.In("Korvane Security").Press("alt+u").Type(user).Press("Tab").Type(secret).Press("Return");
@@ -55,7 +63,7 @@ protected:
     {
         program = workstation.Start({"korconsole"});
         LogOn();
-        screen.In("Tip of the Day").Press("Escape");
+        CloseTheTip();
         screen.In("Korvane Console [Korvane]").Press("ctrl+n");
         screen.In("New User").Type("nora").Press("Tab").Type("sesame").Press("Return");
         ASSERT_TRUE(Becomes("SELECT count(*) FROM Users WHERE UserID = 'nora'", "1"));
@@ -67,7 +75,7 @@ protected:
     {
         program = workstation.Start({"kordesk"});
         LogOnAs("nora", "sesame");
-        screen.In("Tip of the Day").Press("Escape");
+        CloseTheTip();
         screen.In("Korvane [Korvane]").Press("ctrl+n").Type("Totals vanish").Press("ctrl+s");
         ASSERT_TRUE(Becomes("SELECT Subject FROM Incident WHERE RequestID = 'nora'", "Totals vanish"));
         screen.Press("ctrl+q");
@@ -126,7 +134,7 @@ TEST_F(WorkingDay, KeepsASaveWhateverTheOtherProgramsDoWithTheDatabaseFile)
     ASSERT_NO_FATAL_FAILURE(LoadTheExample());
     const auto desk = workstation.Start({"kordesk"});
     LogOn();
-    screen.In("Tip of the Day").Press("Escape");
+    CloseTheTip();
     // Show the folder that holds the database, as anyone looking for a file there would.
     screen.In("Korvane [Korvane]").Press("ctrl+o");
     screen.In("Open").Type(DataFile().parent_path().native() + "/").Press("Return");
@@ -137,7 +145,7 @@ TEST_F(WorkingDay, KeepsASaveWhateverTheOtherProgramsDoWithTheDatabaseFile)
     // Another program comes and goes.
     program = workstation.Start({"korconsole"});
     LogOn();
-    screen.In("Tip of the Day").Press("Escape");
+    CloseTheTip();
     EXPECT_TRUE(FreeForAnotherWriter());
     screen.In("Korvane Console [Korvane]").Press("ctrl+q");
     ASSERT_EQ(program->Wait(), 0);

@@ -78,8 +78,7 @@ bool KMApp::InitInstance()
     KMOpenStartupWindows();
     for (const std::filesystem::path& file : m_commandLine.files)
         Documents().Open(file);
-    if (KSTipDialog::IsWantedAtStartup())
-        KSTipDialog(Program()).Run();
+    KSTipDialog::ShowAtStartup(Program(), *m_frame);
     return true;
 }
 

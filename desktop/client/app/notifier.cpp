@@ -11,12 +11,17 @@
 #include "desktop/framework/texts.h"
 #include "notify/client/koralertcl.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/unasked.h"
 #include "records/notifytrigger.h"
 
 #include <QApplication>
-#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
+
+constexpr std::chrono::seconds PatienceWithABatch(1);
 
 KMNotifier* notifier = nullptr;
 
@@ -103,9 +108,22 @@ void KMNotifier::OnNotificationsArrived()
         QApplication::beep();
     if (!(options & KSNotifyOption::Popup) || m_asking)
         return;
+    m_asking = true;
+    ui::ShowUnasked(*this, [this] { AskToView(); });
+}
 
-    const QScopedValueRollback asking(m_asking, true);
-    if (ui::ShowMessage(ClientTexts::ViewNotifications, ui::Severity::Information, ui::Buttons::YesNo) ==
-        ui::Answer::Yes)
+void KMNotifier::AskToView()
+{
+    // The question may have waited for the keyboard to rest, and meanwhile a batch may have begun.
+    if (App().Batch().IsOpen()) {
+        QTimer::singleShot(PatienceWithABatch, this,
+                           [this] { ui::ShowUnasked(*this, [this] { AskToView(); }); });
+        return;
+    }
+    const bool view = App().Session().IsLoggedOn() &&
+                      ui::ShowMessage(ClientTexts::ViewNotifications, ui::Severity::Information,
+                                      ui::Buttons::YesNo) == ui::Answer::Yes;
+    m_asking = false;
+    if (view)
         KMShowNamedWindow(Texts::Notifications.View());
 }

@@ -22,6 +22,8 @@ public:
 private:
     static int NotifyArrivedCallback();
     void OnNotificationsArrived();
+    /// Asks whether to show the Notifications window, unasked as the question is.
+    void AskToView();
 
     bool m_asking = false;
 };

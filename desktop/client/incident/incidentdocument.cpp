@@ -107,15 +107,17 @@ bool KMIncidentDocument::OnNewDocument()
 
 void KMIncidentDocument::SetRecord(KSRecord& record)
 {
+    const KSRef<KSRecord> alive(&record);
     if (record.IsStored())
         FetchProjectsIfNone();
-    if (App().Session().IsLoggedOn()) {
+    if (alive && App().Session().IsLoggedOn()) {
         if (record.GetState() == 0)
             App().Refresh(record);
-        if (KSProject* project = static_cast<KSIncident&>(record).GetProject())
+        if (KSProject* project = alive ? static_cast<KSIncident&>(record).GetProject() : nullptr)
             App().FetchParts(*project, KSProject::Part::Versions);
     }
-    KMDocument::SetRecord(record);
+    if (alive)
+        KMDocument::SetRecord(record);
 }
 
 void KMIncidentDocument::Step(Direction direction)

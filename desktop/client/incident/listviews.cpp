@@ -54,7 +54,9 @@ KMIncidentHistoryView::KMIncidentHistoryView(KMDocument& document)
 void KMIncidentHistoryView::Show(KSIncident& incident, KSUpdate code)
 {
     // Storing the incident may have added a row, which only the data source has so far.
+    const KSRef<KSIncident> alive(&incident);
     if ((code == KSUpdate::Inserted || code == KSUpdate::Modified) && App().Session().IsLoggedOn())
         App().FetchParts(incident, Part::History);
-    m_list->ShowRecords(incident.GetHistoryRecords());
+    if (alive)
+        m_list->ShowRecords(incident.GetHistoryRecords());
 }

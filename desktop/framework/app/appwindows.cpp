@@ -45,9 +45,11 @@ KSDocument* KSApp::OpenRecordDocument(KSRecord& record)
     const ui::DocumentTemplate* kind = Documents().FindTemplate(KSDocumentType(KSEntityOf(record)));
     if (!kind)
         return nullptr;
+    // Reading the record as the document opens may find that its row has been deleted.
     return static_cast<KSDocument*>(Documents().Create(*kind, [&](ui::Document& empty) {
-        dynamic_cast<KSDocument&>(empty).SetRecord(record);
-        return true;
+        auto& document = dynamic_cast<KSDocument&>(empty);
+        document.SetRecord(record);
+        return document.GetRecord() != nullptr;
     }));
 }
 

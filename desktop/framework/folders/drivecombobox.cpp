@@ -42,6 +42,7 @@ bool ReadOrGiveUp(const QString& mountPoint)
                         Texts::CannotReadDrive(mountPoint), QMessageBox::Retry | QMessageBox::Cancel,
                         ui::DialogParent());
         box.setTextFormat(Qt::PlainText);
+        ui::FitLongWords(box);
         if (box.exec() != QMessageBox::Retry)
             return false;
     }

@@ -1,6 +1,7 @@
 // Fetching.
 #include "desktop/framework/app/activity.h"
 #include "desktop/framework/app/app.h"
+#include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/cacheupdates.h"
@@ -66,6 +67,9 @@ int ReadAndTell(KSRecord& record, const KSEntityDescription& entity, KSRecordBit
     entity.linkOthers();
     if (result == KEResult::Ok)
         App().Broadcast({record, KSUpdate::Fetched, wanted});
+    // Another program has deleted the row. What the record holds is stored nowhere, so no list may show it.
+    if (result == KEResult::NotFound && App().Cache().Find(record) == &record)
+        KSForget(record);
     return result;
 }
 

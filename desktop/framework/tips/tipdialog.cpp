@@ -5,6 +5,7 @@
 #include "platform/core/installation.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/profile.h"
+#include "platform/ui/unasked.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -74,6 +75,12 @@ KSTipDialog::KSTipDialog(KSTipsFile tips, QWidget* parent)
 
     m_atStartup->setChecked(IsWantedAtStartup());
     next->setEnabled(ShowNextTip());
+}
+
+void KSTipDialog::ShowAtStartup(KSWindowOwner program, const QWidget& window)
+{
+    if (IsWantedAtStartup())
+        ui::ShowUnasked(window, [program] { KSTipDialog(program).Run(); });
 }
 
 bool KSTipDialog::IsWantedAtStartup()

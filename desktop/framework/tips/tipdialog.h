@@ -17,6 +17,10 @@ public:
     static bool IsWantedAtStartup();
     static void SetWantedAtStartup(bool wanted);
 
+    /// Shows a tip as the program starts, if that is wanted, as a box that the user did not ask for (see
+    /// ui::ShowUnasked): it may come later, and never once `window` is gone.
+    static void ShowAtStartup(KSWindowOwner program, const QWidget& window);
+
     void done(int result) override;
 
 private:

@@ -5,7 +5,6 @@
 #include "records/util/datetime.h"
 
 #include <optional>
-#include <utility>
 
 namespace core {
 class Archive;
@@ -42,17 +41,10 @@ struct KSTranslateOptions {
     KSDataTable Table = KSDataTable::Account;
     std::vector<KSColumnIndex> FieldOrder; ///< The table's column for each column of the file.
 
-    /// The rule and reject file of the template that was opened last. A template does not store this: it
-    /// lets the imports that follow tell a template's choice from what their Recovery page would propose.
-    std::optional<std::pair<KSRecovery, std::string>> TemplateRecovery;
-
     bool operator==(const KSTranslateOptions&) const = default;
 
     /// An empty order becomes every column of the table.
     void CompleteFieldOrder();
-
-    /// True while Recovery and RejectFile are still those that the last template opened set.
-    bool HoldsTemplateRecovery() const { return TemplateRecovery == std::pair(Recovery, RejectFile); }
 
     /// A load fails at a table or a column that does not exist.
     void Serialize(core::Archive& archive);

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <utility>
-
 KSTranslateRecovery::KSTranslateRecovery(KSTranslateOptions& options)
     : KSTranslatePage(options), m_rules(new QButtonGroup(this)), m_rejectFile(ui::LineEdit("rejectFile"))
 {
@@ -25,6 +23,8 @@ KSTranslateRecovery::KSTranslateRecovery(KSTranslateOptions& options)
         ui::Stretch,
     }
         .AttachTo(this);
+    if (Options().RejectFile.empty())
+        Options().RejectFile = "Reject.txt";
 }
 
 QWidget* KSTranslateRecovery::RuleButton(KSRecovery rule, const char* name, const QString& text)
@@ -36,10 +36,6 @@ QWidget* KSTranslateRecovery::RuleButton(KSRecovery rule, const char* name, cons
 
 void KSTranslateRecovery::Load()
 {
-    if (std::exchange(m_proposes, false) && !Options().HoldsTemplateRecovery()) {
-        Options().Recovery = KSRecovery::Default;
-        Options().RejectFile = "Reject.txt";
-    }
     // An exclusive group refuses to end up with no button checked.
     m_rules->setExclusive(false);
     for (QAbstractButton* button : m_rules->buttons())

@@ -6,8 +6,9 @@
 class QButtonGroup;
 class QLineEdit;
 
-/// When it is first shown it proposes the defaults rule and a reject file, unless the options still hold
-/// those that a template set, in this import or an earlier one.
+/// It shows the rule that the options hold, and never changes it on its own: merely looking at the page must
+/// not change what an import does. Without a reject file it proposes one, as it is made, so that the run uses
+/// the file shown whether or not the page was opened.
 class KSTranslateRecovery : public KSTranslatePage {
 public:
     explicit KSTranslateRecovery(KSTranslateOptions& options);
@@ -21,5 +22,4 @@ private:
 
     QButtonGroup* m_rules;
     QLineEdit* m_rejectFile;
-    bool m_proposes = true;
 };

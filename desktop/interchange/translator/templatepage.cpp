@@ -59,7 +59,6 @@ void KSTranslateTemplate::Open()
         return ui::Warn(OtherEntity(KSDatasetOf(loaded->Table).plural, KSDatasetOf(Options().Table).plural));
 
     Options() = *loaded;
-    Options().TemplateRecovery = {loaded->Recovery, loaded->RejectFile};
     Load();
 }
 

@@ -57,9 +57,20 @@ void KSTranslatePSheet::TurnTo(int index)
     PageAt(m_shown).Load();
 }
 
-void KSTranslatePSheet::accept()
+void KSTranslatePSheet::TakeWhatEveryPageShows()
 {
     PageAt(m_shown).Store();
+    for (int index = 0; index < m_pages->count(); ++index) {
+        if (index != m_shown) {
+            PageAt(index).Load();
+            PageAt(index).Store();
+        }
+    }
+}
+
+void KSTranslatePSheet::accept()
+{
+    TakeWhatEveryPageShows();
     if (m_options.QuoteChar == m_options.Separator) {
         m_pages->setCurrentIndex(0);
         ui::Warn(SameDelimiters);

@@ -19,6 +19,9 @@ private:
     void AddImportPages();
     KSTranslatePage& PageAt(int index) const;
     void TurnTo(int index);
+    /// A page that was never shown, or not since a template was opened, would show some options otherwise
+    /// than they are held, such as a default that its list does not offer: the run takes what it would show.
+    void TakeWhatEveryPageShows();
 
     KSTranslateOptions& m_options;
     QTabWidget* m_pages;

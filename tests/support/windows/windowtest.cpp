@@ -124,6 +124,11 @@ void WindowSession::VerifyExpectations()
         ADD_FAILURE() << "Expected, but never shown: " << expectation.description;
 }
 
+bool WindowSession::WaitForExpectations()
+{
+    return WaitUntil([this] { return m_expectations.empty(); });
+}
+
 void WindowSession::Respond(QDialog& dialog)
 {
     const auto found =

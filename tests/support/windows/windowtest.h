@@ -42,6 +42,10 @@ public:
     /// Fails the test unless everything armed so far has come up.
     void VerifyExpectations();
 
+    /// Runs the event loop until everything armed so far has come up; false after a minute. For a box that
+    /// comes when the program chooses, such as one that waits for the keyboard to rest.
+    [[nodiscard]] bool WaitForExpectations();
+
     /// Takes each box that no expectation fits, for a run whose steps cannot know which boxes they bring.
     /// It closes the box and returns true, or returns false for a box it does not know, which fails the test.
     void AnswerTheRest(std::function<bool(QDialog&)> answerer) { m_answerer = std::move(answerer); }

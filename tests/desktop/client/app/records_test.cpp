@@ -19,10 +19,13 @@
 #include "tests/support/framework/refusedchoices.h"
 #include "tests/support/mailrecorder.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QTest>
 #include <QUrl>
 #include <gmock/gmock.h>
 
@@ -305,6 +308,43 @@ TEST_F(ClientRecords, AnothersChangeIsAnnouncedAndItsRowOpensTheIncident)
     EXPECT_EQ(ShownSubject(), "Crash on save");
     EXPECT_EQ(ListIn("Notifications").GetCount(), 0);
     EXPECT_EQ(database.Count("Notify WHERE DestinationID = 'bob'"), 0);
+}
+
+TEST_F(ClientRecords, NewsThatComeWhileTheUserTypesWaitForAPauseAndTakeNoKeyTypedForABox)
+{
+    App().Settings().Notify = KSNotifyOption::Self | KSNotifyOption::Popup;
+    App().Settings().NotifyInterval = 1;
+    App().ApplyServiceSettings();
+    App().OpenRecordDocument(AnIncident());
+    Focus(ActiveWindow(), "subject");
+    Press("End");
+    KSNotify own(TestDatabase::Administrator, NotifyAction::Modify, NotifyType::Incident, "1", "Changed");
+    own.DestinationID = own.SourceID;
+    own.NotifyDate = KSDateTime::Now();
+    ASSERT_EQ(KEInsertNotify(&own, KEFlag::Row), KEResult::Ok);
+
+    // A key each tenth of a second until the news has come, and ten more; the space bar among them.
+    std::string typed;
+    for (int more = 10; more > 0; more -= App().Cache().Notifications.IsEmpty() ? 0 : 1) {
+        const std::string key(1, " yn"[typed.size() % 3]);
+        Press(key == " " ? "Space" : key.c_str());
+        typed += key;
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(TextOf(ActiveWindow(), "subject"), "Crash on save" + typed);
+
+    // The user goes on typing just as the question comes up.
+    ExpectDialog("Korvane", [](QDialog& box) {
+        EXPECT_THAT(TextOf(box, "qt_msgbox_label"), HasSubstr("new notifications"));
+        for (const char* key : {"Space", "Y", "Return"})
+            Press(key);
+        EXPECT_TRUE(box.isVisible());
+        dynamic_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+    });
+    ASSERT_TRUE(WaitForExpectations());
+    EXPECT_FALSE(IsChecked(Cmd::WindowNotifications));
+    Press("Ctrl+S");
+    EXPECT_EQ(database.Value("SELECT Subject FROM Incident"), "Crash on save" + typed + " y");
 }
 
 TEST_F(ClientRecords, ANotificationShowsThePictureOfWhatItIsAbout)

@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -284,6 +289,64 @@ TEST_F(IncidentEditing, CancelKeepsTheProgramAndTheChanges)
     ExpectMessage("has changed", Answer::Yes);
     Restart();
     EXPECT_EQ(Stored("Description"), "An hour's work");
+}
+
+TEST_F(IncidentEditing, ChangesThrownAwayLeaveTheListsAsTheRowsAreStored)
+{
+    const auto closeWithoutStoring = [this](const std::string&) {
+        ExpectMessage("has changed", Answer::No);
+        Trigger(Cmd::Close);
+    };
+    const auto readAgainWithoutStoring = [this](const std::string&) {
+        ExpectMessage("will cause you to lose your changes", Answer::No);
+        Trigger(Cmd::Refresh);
+    };
+    const auto openFromTheList = [](const std::string& id) {
+        Trigger(Cmd::Close);
+        const Strings ids = ItemsOf(Window("Incidents"), "records");
+        DoubleClickRow(Window("Incidents"), "records", int(std::ranges::find(ids, id) - ids.begin()));
+    };
+    const struct {
+        std::function<void(const std::string& id)> throwAway;
+        bool edited;
+    } ways[] = {{closeWithoutStoring, true}, {readAgainWithoutStoring, true}, {openFromTheList, false}};
+    for (const auto& way : ways) {
+        for (const bool deletedElsewhere : {false, true}) {
+            const std::string id = std::to_string(OpenStored("Crash").IncidentID);
+            if (way.edited)
+                Type(Form(), "subject", "Thrown away");
+            if (deletedElsewhere)
+                database.Execute("DELETE FROM Incident WHERE IncidentID = " + id);
+            way.throwAway(id);
+            Settle();
+            EXPECT_EQ(ItemsOf(Window("Incidents"), "records", 1),
+                      database.Rows("SELECT Subject FROM Incident ORDER BY IncidentID"))
+                << deletedElsewhere;
+            if (Title().starts_with("Incident - "))
+                Trigger(Cmd::Close);
+        }
+    }
+}
+
+TEST_F(IncidentEditing, TheQuestionOnClosingShowsBothEndsOfALongUnbrokenSubject)
+{
+    OpenStored("Crash");
+    Type(Form(), "subject", std::string(128, 'W'));
+    ExpectDialog("Korvane", [](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        const auto& label = Find<QLabel>(box, "qt_msgbox_label");
+        EXPECT_THAT(ui::FromQt(label.text()), testing::MatchesRegex("Incident 'W+…W+' has changed\\..*"));
+        const QRect text = label.contentsRect();
+        const QRect needed = label.fontMetrics().boundingRect(text, Qt::TextWordWrap, label.text());
+        EXPECT_LE(needed.width(), text.width());
+        EXPECT_LE(needed.height(), text.height());
+        EXPECT_TRUE(box.rect().contains(QRect(label.mapTo(&box, text.topLeft()), text.size())));
+        EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+        Screenshot(box, "longsubjectquestion");
+        box.button(QMessageBox::No)->click();
+    });
+    Trigger(Cmd::Close);
+    EXPECT_EQ(Stored("Subject"), "Crash");
 }
 
 } // namespace

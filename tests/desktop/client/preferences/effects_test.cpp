@@ -127,6 +127,7 @@ TEST_F(Preferences, OwnChangesAreAnnouncedWithinTheInterval)
         ExpectMessage("new notifications", ui::Answer::No);
         ASSERT_EQ(KEInsertNotify(&own, KEFlag::Row), KEResult::Ok);
         EXPECT_TRUE(WaitUntil([] { return !App().Cache().Notifications.IsEmpty(); }));
+        EXPECT_TRUE(WaitForExpectations());
         database.Execute("DELETE FROM Notify");
     });
 }

@@ -176,7 +176,7 @@ TEST_F(TipOfTheDay, ComesAtEachStartUntilItIsTurnedOff)
     Trigger(Cmd::TipOfTheDay);
     expectNewTip(false);
     Restart();
-    VerifyExpectations();
+    EXPECT_TRUE(WaitForExpectations());
     Restart();
 }
 

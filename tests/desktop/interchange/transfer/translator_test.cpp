@@ -83,6 +83,7 @@ TEST_F(Translator, DefaultsReachTheImportedRecords)
         Map(sheet, {"Name", "Lead"});
         Choose(sheet, "pages", "Recovery");
         EXPECT_EQ(TextOf(sheet, "rejectFile"), "Reject.txt");
+        Click(sheet, "default");
         Screenshot(sheet, "recovery");
         Choose(sheet, "pages", "Defaults");
         Choose(sheet, "lead", "ann");
@@ -106,6 +107,59 @@ TEST_F(Translator, DefaultsReachTheImportedRecords)
     ASSERT_TRUE(StoreAll(KSEntity::Incident));
     EXPECT_EQ(database.Value("SELECT ProjectName, VersionName, Status, AssignID, StartDate FROM Incident"),
               "/Tools|0.9|Open|ann|2003-01-02 04:05:06");
+}
+
+TEST_F(Translator, AnImportUsesWhatThePagesShowWhetherOrNotTheyWereLookedAt)
+{
+    // Incidents that nobody was assigned to, as an export writes them; the last visit looks at every page.
+    const std::vector<std::vector<std::string>> visits = {{"Data Map"},
+                                                          {"Data Map", "Defaults"},
+                                                          {"Data Map", "Recovery"},
+                                                          {"Data Map", "Recovery", "Defaults"}};
+    std::vector<KSTime> assigned;
+    std::string shownRule, shownDate;
+    for (const std::vector<std::string>& pages : visits) {
+        const std::string subject = "Crash " + std::to_string(assigned.size());
+        Import("Incidents", subject + ",NULL\n", [&](QDialog& sheet) {
+            Map(sheet, {"Subject", "AssignDate"});
+            for (const std::string& page : pages)
+                Choose(sheet, "pages", page);
+            if (pages.size() == 3) {
+                shownDate = TextOf(sheet, "date");
+                Choose(sheet, "pages", "Recovery");
+                for (const char* rule : {"reject", "fail", "default"})
+                    shownRule += Find<QRadioButton>(sheet, rule).isChecked() ? rule : "";
+            }
+        });
+        const KSIncident* imported = app.Cache().Incidents.FindText(subject);
+        ASSERT_TRUE(imported) << subject;
+        assigned.push_back(imported->AssignDate);
+    }
+    // Looking at the Recovery page chooses no rule, so no default fills what the file leaves empty.
+    EXPECT_EQ(shownRule, "");
+    EXPECT_NE(KSDateTime::Parse(shownDate), NullTime);
+    EXPECT_THAT(assigned, testing::Each(NullTime));
+}
+
+TEST_F(Translator, ADefaultThatTheTemplateNamesButThePageCannotShowIsNotUsed)
+{
+    KSTranslateOptions foreign;
+    foreign.Table = KSDataTable::Incident;
+    foreign.Recovery = KSRecovery::Default;
+    foreign.DefaultStatus = "Parked";
+    foreign.FieldOrder = {8};
+    for (const bool looked : {false, true}) {
+        Import("Incidents", "Hang " + std::to_string(looked) + "\n", [&](QDialog& sheet) {
+            OpenTemplate(sheet, foreign.ToTemplate());
+            if (looked) {
+                Choose(sheet, "pages", "Defaults");
+                EXPECT_EQ(TextOf(sheet, "status"), "");
+            }
+        });
+        const KSIncident* imported = app.Cache().Incidents.FindText("Hang " + std::to_string(looked));
+        ASSERT_TRUE(imported);
+        EXPECT_EQ(imported->Status, "") << looked;
+    }
 }
 
 TEST_F(Translator, TheDefaultVersionTakesWholeCharactersAsFarAsItsColumnHoldsThem)
