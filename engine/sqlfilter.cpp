@@ -146,7 +146,7 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
         return {.checksPassword = false,
                 .filesQuery = "PRAGMA database_list",
                 .journalQuery = "PRAGMA journal_mode",
-                .journal = odbc::SqliteJournal,
+                .journal = odbc::SqliteJournal(),
                 .sessionStatements = {"PRAGMA synchronous = FULL",
                                       // The driver waits for a busy database itself, as long as the data
                                       // source says; SQLite's own wait would come on top of that.
