@@ -254,7 +254,7 @@ TEST_P(SqliteSession, TakesTurnsWithTheCallersOwnConnectionsToTheFile)
         // The library comes while the caller holds SQLite's locks, which are the classic ones then.
         {"a write open as the library comes", {write, "load", "logon", "own=COMMIT", "save=2"}, 4},
         {"a read open as the library comes", {read, "load", "logon", "own=COMMIT", "save=2"}, 3},
-        {"a thread that reads as the library comes", {"busy", "load", "logon", "save=2"}, 3},
+        {"a thread that reads as the library comes", {"busy", "load", "logon", "save=2", "quiet"}, 3},
     };
     for (const auto& c : cases) {
         database.Execute("DELETE FROM Account");

@@ -7,11 +7,11 @@
 //   logon      logs the administrator on to DATASOURCE, connected until it ends
 //   save=N     inserts N accounts through korlink
 //   pry        opens and closes FILE and its journals, as a library that looks into a folder would
-//   busy       keeps a thread of its own reading FILE on another connection until it ends
+//   busy       keeps a thread of its own reading FILE on another connection
+//   quiet      stops that thread
 //   ready      says "ready" and waits to be killed
 #include "publicapi/korlink.h"
 
-#include <atomic>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -50,7 +50,6 @@ int main(int argc, char** argv)
     const std::string file = argv[4];
     sqlite3* own = nullptr;
     Korlink korlink;
-    std::atomic<bool> ending = false;
     std::jthread reader;
     int saved = 0;
 
@@ -100,13 +99,15 @@ int main(int argc, char** argv)
                     close(descriptor);
             }
         } else if (step == "busy") {
-            reader = std::jthread([&] {
+            reader = std::jthread([&](const std::stop_token& stop) {
                 sqlite3* connection = nullptr;
                 sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
-                while (!ending)
+                while (!stop.stop_requested())
                     sqlite3_exec(connection, "SELECT count(*) FROM Users", nullptr, nullptr, nullptr);
                 sqlite3_close(connection);
             });
+        } else if (step == "quiet") {
+            reader = {};
         } else if (step == "ready") {
             std::printf("ready\n");
             std::fflush(stdout);
@@ -117,6 +118,5 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    ending = true;
     return 0;
 }
