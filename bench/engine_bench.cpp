@@ -3,9 +3,11 @@
 #include "bench/support/database/sampledatabase.h"
 #include "bench/support/ratios.h"
 #include "engine/kordata.h"
+#include "platform/core/files.h"
 #include "records/logoninfo.h"
 #include "records/records.h"
 #include "records/util/stamptext.h"
+#include "services/attachments/korfiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +93,30 @@ void SaveIncident(benchmark::State& state, TestDatabase&, int)
             Require(KEModifyIncident(&incident, nullptr, KEFlag::Row | KEIncidentSet::History) == 0,
                     "KEModifyIncident");
     }
+}
+
+/// Each save attaches a new file in place of the last one, which the save names in its turn.
+void SaveIncidentWithAFile(benchmark::State& state, TestDatabase&, int)
+{
+    const TemporaryDirectory directory;
+    std::filesystem::create_directory(directory / "store");
+    Require(KDSetServer((directory / "store").c_str()) == 0, "KDSetServer");
+    KSIncident incident;
+    incident.IncidentID = 1;
+    Require(KEFetchIncident(&incident, nullptr, nullptr, KEFlag::Row | KEFlag::Refresh) == 0,
+            "KEFetchIncident");
+    int file = 0;
+    for (auto _ : state) {
+        for (int save = 0; save < Saves; ++save) {
+            const std::filesystem::path path = directory / ("crash" + std::to_string(++file) + ".log");
+            Require(core::WriteFile(path, std::string(4096, 'x')), "WriteFile");
+            incident.RemoveAllDocuments();
+            incident.GetDocuments().AddNew().Name = path.string();
+            Require(KEModifyIncident(&incident, nullptr, KEFlag::Row | KEIncidentSet::Documents) == 0,
+                    "KEModifyIncident");
+        }
+    }
+    KDSetServer(nullptr);
 }
 
 /// The rows of a SELECT as parameters.
@@ -244,8 +270,11 @@ int main(int argc, char** argv)
         const auto insert = Register("PlainInsert", PlainInsert, kind, 2);
         compare("KELoadData", Register("LoadData", LoadData, kind, 2), "plain inserts", insert, 5);
         const auto save = Register("PlainSave", PlainSave, kind, 5);
-        compare("KEModifyIncident", Register("SaveIncident", SaveIncident, kind, 5), "its statements", save,
-                1.5);
+        const auto saveIncident = Register("SaveIncident", SaveIncident, kind, 5);
+        compare("KEModifyIncident", saveIncident, "its statements", save, 1.5);
+        compare("KEModifyIncident with a new file",
+                Register("SaveIncidentWithAFile", SaveIncidentWithAFile, kind, 3), "without", saveIncident,
+                8);
     }
     return RunAndCompare(argc, argv, ratios);
 }

@@ -72,6 +72,11 @@ KEProgressHandler KESetProgressHandler(KEProgressHandler handler)
     return Engine().progressHandler = handler;
 }
 
+KEWaitHandler KESetWaitHandler(KEWaitHandler handler)
+{
+    return Engine().waitHandler = handler;
+}
+
 int KECancel()
 {
     return Engine().Cancel();

@@ -1,5 +1,6 @@
 #include "engine/database.h"
 
+#include "engine/datasource/waits.h"
 #include "engine/failure.h"
 #include "engine/odbc/sqlitefiles.h"
 #include "platform/core/fileguard.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 long KEDatabase::Execute(const std::string& sql, odbc::Values values, const KESelection& selection)
 {
@@ -17,12 +19,17 @@ long KEDatabase::Execute(const std::string& sql, odbc::Values values, const KESe
     // A driver that cannot tell answers -1.
     const long changed = std::max(0L, m_connection->Execute(Complete(sql, selection), values));
     m_changedRows += changed;
+    ++m_replies;
     return changed;
 }
 
 void KEDatabase::Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow)
 {
-    m_connection->Query(Complete(sql, selection), selection.values, onRow);
+    m_connection->Query(Complete(sql, selection), selection.values, [&](const odbc::Row& row) {
+        ++m_replies;
+        onRow(row);
+    });
+    ++m_replies;
 }
 
 std::string KEDatabase::Complete(const std::string& sql, const KESelection& selection) const
@@ -45,6 +52,11 @@ void KEDatabase::OnRollback(std::function<void()> undo)
     m_undo.push_back(std::move(undo));
 }
 
+void KEDatabase::AfterRollback(std::function<void(KEDatabase&)> undo)
+{
+    m_undoAfter.push_back(std::move(undo));
+}
+
 void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& userId,
                        std::function<void(const odbc::Diagnostics&)> onWarnings)
 {
@@ -53,6 +65,7 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
     m_onWarnings = std::move(onWarnings);
     m_dialect = {};
     m_databaseFile.clear();
+    m_timeout = datasource::WaitTimeout(credentials.dataSource);
     OpenSession();
     m_credentials.prompt = false;
     Probe();
@@ -93,6 +106,7 @@ void KEDatabase::GuardFiles()
 /// Holds a new connection to the engine's settings, whatever its data source says.
 void KEDatabase::Secure()
 {
+    SetWaits();
     if (m_dialect.sessionStatements.empty() && m_dialect.journalQuery.empty())
         return;
     std::string journal;
@@ -109,6 +123,28 @@ void KEDatabase::Secure()
     if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal) &&
         !m_databaseFile.empty())
         odbc::SetSqliteJournal(m_databaseFile, m_dialect.journal);
+}
+
+/// Has every call of the connection wait for other programs in tries, up to the data source's Timeout in all.
+void KEDatabase::SetWaits()
+{
+    using enum odbc::WaitPolicy::Statements;
+    odbc::WaitPolicy policy{.total = m_timeout,
+                            .statements = m_dialect.retriedStatements,
+                            .retriesCommit = m_dialect.retriesCommit,
+                            .isBusy = IsBusy};
+    // Tried again after the driver has rolled back the whole transaction, a statement would commit the
+    // second half of it alone.
+    if (policy.statements == Any && !datasource::RollsBackStatementsAlone(m_credentials.dataSource))
+        policy.statements = None;
+    if (!m_dialect.lockTimeoutStatement.empty()) {
+        const auto oneTry = policy.statements == None ? m_timeout : odbc::WaitSlice;
+        m_connection->OutsideTransaction(
+            [&] { m_connection->Execute(m_dialect.lockTimeoutStatement + std::to_string(oneTry.count())); });
+    }
+    if (onWait)
+        policy.onWait = [this](std::chrono::milliseconds waited) { return onWait(waited, m_timeout); };
+    m_connection->SetWaitPolicy(std::move(policy));
 }
 
 void KEDatabase::OpenSession()
@@ -185,6 +221,7 @@ void KEDatabase::Commit()
     m_connection->Commit();
     m_counters.reset();
     m_undo.clear();
+    m_undoAfter.clear();
 }
 
 void KEDatabase::Rollback()
@@ -197,6 +234,28 @@ void KEDatabase::Rollback()
             m_connection->Rollback();
     } catch (const odbc::Error&) {
         // Nothing can be committed by mistake: BeginWriting tries again, and fails if that does.
+    }
+    UndoAfterRollback();
+}
+
+void KEDatabase::UndoAfterRollback()
+{
+    const auto undo = std::exchange(m_undoAfter, {});
+    if (undo.empty() || !IsOpen())
+        return;
+    try {
+        BeginWriting();
+        for (auto step = undo.rbegin(); step != undo.rend(); ++step)
+            (*step)(*this);
+    } catch (const KEFailure&) {
+        // What it would have undone is left as it is, for a later purge.
+    } catch (const std::exception&) {
+        // The same.
+    }
+    m_counters.reset();
+    try {
+        m_connection->Rollback();
+    } catch (const odbc::Error&) {
     }
 }
 

@@ -20,6 +20,9 @@ public:
     void Query(const std::string& sql, const KESelection& selection, const odbc::RowHandler& onRow);
     /// The rows that Execute has changed so far; only a difference means anything.
     long ChangedRows() const { return m_changedRows; }
+    /// How often Execute and Query have heard from the database: statements that succeeded and rows read.
+    /// Only a difference means anything.
+    long Replies() const { return m_replies; }
 
     /// Only in a writing operation.
     KECounters& Counters() { return m_counters.value(); }
@@ -30,6 +33,10 @@ public:
     /// Has a change to a caller's record taken back if the transaction is rolled back, which can be long
     /// after the operation has returned. The last is undone first.
     void OnRollback(std::function<void()> undo);
+    /// Has `undo` run once a rollback is over, in a writing transaction of its own that is rolled back in
+    /// turn: for what no other writer may take up meanwhile, as the transaction that was rolled back may have
+    /// lost its turn before. It does not run where the turn cannot be had.
+    void AfterRollback(std::function<void(KEDatabase&)> undo);
 
     const KEDialect& Dialect() const { return m_dialect; }
     odbc::Connection& Connection() { return *m_connection; }
@@ -61,11 +68,16 @@ public:
     /// From any thread.
     void Cancel();
 
+    /// Hears between two tries of a call that waits for another program; see odbc::WaitPolicy.
+    std::function<bool(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)> onWait;
+
 private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
     void Secure();
     void GuardFiles();
+    void UndoAfterRollback();
+    void SetWaits();
 
     odbc::Credentials m_credentials;
     std::string m_userId;
@@ -73,10 +85,13 @@ private:
     KEDialect m_dialect;
     std::string m_databaseFile;     ///< Where the database keeps its data; empty where a server keeps it.
     std::int64_t m_serverAhead = 0; ///< In seconds.
+    std::chrono::milliseconds m_timeout{}; ///< The data source's, for a call and all its tries.
 
     std::mutex m_connectionMutex; ///< Keeps the connection alive for Cancel.
     std::unique_ptr<odbc::Connection> m_connection;
     std::optional<KECounters> m_counters;
     std::vector<std::function<void()>> m_undo;
+    std::vector<std::function<void(KEDatabase&)>> m_undoAfter;
     long m_changedRows = 0;
+    long m_replies = 0;
 };

@@ -13,7 +13,20 @@ KEEngine& Engine()
     return engine;
 }
 
-KEEngine::KEEngine() : m_user(std::make_unique<KSUser>()), m_groups(std::make_unique<KSGroupList>()) {}
+KEEngine::KEEngine() : m_user(std::make_unique<KSUser>()), m_groups(std::make_unique<KSGroupList>())
+{
+    m_database.onWait = [this](auto waited, auto timeout) { return Wait(waited, timeout); };
+}
+
+bool KEEngine::Wait(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)
+{
+    const KEWaitHandler handler = waitHandler;
+    if (!handler)
+        return true;
+    m_waiting = true;
+    const core::ScopeExit done([this] { m_waiting = false; });
+    return handler(static_cast<int>(waited.count()), static_cast<int>(timeout.count())) == 0;
+}
 
 int KEEngine::Unlock(bool rollback)
 {
@@ -40,6 +53,8 @@ int KEEngine::FinishTransaction(bool rollback)
 
 int KEEngine::Write(const std::function<bool()>& permitted, const Steps& steps)
 {
+    if (IsWaitingHere())
+        return KEResult::Failed;
     Lock();
     int result = KEResult::NotLoggedOn;
     if (m_loggedOn && ChecksRights() && !permitted())
@@ -58,6 +73,8 @@ int KEEngine::Write(const Steps& steps)
 
 int KEEngine::Read(const Steps& steps)
 {
+    if (IsWaitingHere())
+        return KEResult::Failed;
     Lock();
     const int result = m_loggedOn ? RunSteps(steps, false) : KEResult::NotLoggedOn;
     // A caller may keep the lock for long, and an open read would keep old rows before its eyes.
@@ -81,16 +98,43 @@ int KEEngine::RunSteps(const Steps& steps, bool writing)
 {
     ++m_runningOperations;
     const core::ScopeExit finished([this] { --m_runningOperations; });
+    const auto run = [&] {
+        if (writing)
+            m_database.BeginWriting();
+        steps(m_database);
+    };
     return Attempt(
         [&] {
             m_database.OpenSession();
-            if (m_runningOperations == 1)
-                m_database.ReconnectIfLost();
-            if (writing)
-                m_database.BeginWriting();
-            steps(m_database);
+            if (m_runningOperations > 1)
+                return run();
+            m_database.ReconnectIfLost();
+            RunOnLiveConnection(run);
         },
         writing);
+}
+
+/// A driver learns that its server has gone, or has restarted, only when a statement fails. If that was
+/// the first statement of the operation, nothing of it has reached the database or the caller, and it can
+/// run again on a new connection; a transaction that had written before it still fails as a whole.
+void KEEngine::RunOnLiveConnection(const std::function<void()>& run)
+{
+    const bool written = m_database.IsWriting();
+    const long replies = m_database.Replies();
+    try {
+        run();
+    } catch (const odbc::Error& error) {
+        if (written || m_database.Replies() != replies || !m_database.Connection().IsLost())
+            throw;
+        m_database.Rollback();
+        try {
+            m_database.ReconnectIfLost();
+        } catch (const KEFailure&) {
+            // What the user has to hear is that the connection was lost, not that a new one failed.
+            throw error;
+        }
+        run();
+    }
 }
 
 /// Runs `work`, and turns what it throws into a result.
@@ -116,7 +160,7 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
         m_database.Rollback();
         m_transactionFailure = result;
     }
-    if (const int answer = errors.Report(diagnostics))
+    if (const int answer = errors.Report(diagnostics, writing))
         result = answer;
     if (!reason.empty())
         errors.Refuse(result, reason);

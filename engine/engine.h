@@ -56,6 +56,7 @@ public:
 
     KEErrorReporter errors;
     std::atomic<KEProgressHandler> progressHandler = nullptr;
+    std::atomic<KEWaitHandler> waitHandler = nullptr;
     std::atomic<bool> autoNotify = true;
 
 private:
@@ -64,9 +65,13 @@ private:
 
     int Attempt(const std::function<void()>& work, bool writing);
     int RunSteps(const Steps& steps, bool writing);
+    void RunOnLiveConnection(const std::function<void()>& run);
     int FinishTransaction(bool rollback);
     void Identify(const KSLogonInfo& info);
     void LogoffAtExit();
+    bool Wait(std::chrono::milliseconds waited, std::chrono::milliseconds timeout);
+    /// Whether the wait handler runs on this thread, in the middle of an operation that nothing may join.
+    bool IsWaitingHere() const { return m_waiting && m_lock.IsMine(); }
 
     KENestingLock m_lock;
     KEDatabase m_database;
@@ -75,6 +80,7 @@ private:
 
     bool m_loggedOn = false;
     bool m_keepSession = false;
+    bool m_waiting = false;
     int m_runningOperations = 0;
     int m_transactionFailure = KEResult::Ok;
     long m_progressCount = 0;

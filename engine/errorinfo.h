@@ -35,9 +35,16 @@ struct KEErrorInfo {
 /// Called for each diagnostic, inside the engine lock, on the thread that called the engine; for KECancel
 /// on its caller's thread, without the lock. The object is valid during the call only. A non-zero answer
 /// ends the operation and becomes its result. Zero waves a warning on; a statement that failed gives
-/// KEResult::Failed all the same.
+/// KEResult::Failed all the same. A note, whose state is 01K00, is only told: the answer changes nothing.
 using KEMessageHandler = int (*)(KEErrorInfo* error);
 
 /// Called for each row that a fetch reads and once at its end; `count` grows for the life of the process,
 /// and the other arguments are 0. A non-zero answer ends the fetch with the rows taken so far.
 using KEProgressHandler = int (*)(int first, int second, int flags, long total, long count);
+
+/// Called on the thread that called the engine, between two tries of a statement or a commit that another
+/// program holds up, with the milliseconds waited so far and the data source's Timeout; once more with a
+/// negative time when that wait is over. It runs inside the engine lock, in the middle of an operation: any
+/// operation that it starts on its thread fails with KEResult::Failed. A non-zero answer stops the wait, and
+/// the operation fails as when the Timeout has passed.
+using KEWaitHandler = int (*)(int waited, int timeout);

@@ -27,7 +27,7 @@ int Ask(const KEErrorInfo& error)
 
 } // namespace
 
-int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics) const
+int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics, bool writing) const
 {
     for (const odbc::Diagnostic& diagnostic : diagnostics) {
         if (quiet)
@@ -35,7 +35,9 @@ int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics) const
         const std::string state = PortableState(diagnostic);
         const bool busy = state == KESqlState::Busy;
         KEErrorInfo error{.Window = ownerWindow,
-                          .Message = busy ? KEText::Busy : diagnostic.message,
+                          .Message = !busy     ? diagnostic.message
+                                     : writing ? KEText::Busy
+                                               : KEText::BusyReading,
                           .SecondText = busy ? diagnostic.message : std::string(),
                           .DataSource = dataSource,
                           .SecondName = user,
@@ -46,6 +48,11 @@ int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics) const
             return result;
     }
     return KEResult::Ok;
+}
+
+void KEErrorReporter::Tell(const char* state, const std::string& note) const
+{
+    Report({{state, note}});
 }
 
 int KEErrorReporter::Refuse(int result, const std::string& reason) const

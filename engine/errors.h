@@ -8,8 +8,12 @@
 
 struct KEErrorReporter {
     /// Reports one diagnostic after another until one is answered with a result, which it returns.
-    /// Zero means that all were waved on.
-    int Report(const odbc::Diagnostics& diagnostics) const;
+    /// Zero means that all were waved on. `writing` tells the user, when another program held the database,
+    /// that changes are kept.
+    int Report(const odbc::Diagnostics& diagnostics, bool writing = true) const;
+
+    /// Reports a note, with a state of class 01, whose answer changes nothing: the operation goes on.
+    void Tell(const char* state, const std::string& note) const;
 
     /// Tells the reason why the engine refuses what it was asked, as a database would, and returns `result`.
     int Refuse(int result, const std::string& reason) const;

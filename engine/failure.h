@@ -25,6 +25,10 @@ namespace KESqlState {
 inline constexpr char General[] = "HY000";
 inline constexpr char TooLong[] = "22001";
 inline constexpr char BadCharacter[] = "22021";
+/// A row names another that is not there.
+inline constexpr char NoReferent[] = "23000";
+/// A note: what was asked was done, but not all of it.
+inline constexpr char Kept[] = "01K00";
 inline constexpr char Syntax[] = "42000";
 inline constexpr char NoTable[] = "S0002";
 /// Another connection held what a statement needed for longer than the data source waits.

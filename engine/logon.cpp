@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 
 #include "engine/datasource/odbcini.h"
+#include "engine/datasource/waits.h"
 #include "engine/kordata.h"
 #include "engine/rows/usertables.h"
 #include "records/logoninfo.h"
@@ -20,13 +21,16 @@ odbc::Credentials CredentialsOf(const KSLogonInfo& info)
     const std::string dataSource(info.DataSource());
     return {dataSource, std::string(system ? info.SystemUserId() : info.UserId()),
             std::string(system ? info.SystemPassword() : info.Password()),
-            (info.flags & LogonFlag::DriverPrompt) != 0, datasource::SafeConnectionAttributes(dataSource)};
+            (info.flags & LogonFlag::DriverPrompt) != 0,
+            datasource::SafeConnectionAttributes(dataSource) + datasource::DriverWaitAttributes(dataSource)};
 }
 
 } // namespace
 
 int KEEngine::Logon(KSLogonInfo& info)
 {
+    if (IsWaitingHere())
+        return KEResult::Failed;
     Lock();
     Logoff();
     const odbc::Credentials credentials = CredentialsOf(info);
@@ -83,6 +87,8 @@ void KEEngine::Identify(const KSLogonInfo& info)
 
 void KEEngine::Logoff()
 {
+    if (IsWaitingHere())
+        return;
     Lock();
     // The caller's open transaction goes with the session, and its end must not pass for a commit.
     if (m_database.IsWriting())

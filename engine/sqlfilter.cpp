@@ -147,13 +147,21 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
                 .filesQuery = "PRAGMA database_list",
                 .journalQuery = "PRAGMA journal_mode",
                 .journal = odbc::SqliteJournal(),
+                .zeroPosition = "instr(%s, char(0))",
                 .sessionStatements = {"PRAGMA synchronous = FULL",
-                                      // The driver waits for a busy database itself, as long as the data
-                                      // source says; SQLite's own wait would come on top of that.
-                                      "PRAGMA busy_timeout = 0"}};
+                                      // The driver waits for a busy database itself, for one try; SQLite's
+                                      // own wait would come on top of that.
+                                      "PRAGMA busy_timeout = 0"},
+                // A later statement that fails busy is in a deadlock or behind a newer state that its
+                // transaction cannot read; a commit that fails busy leaves the transaction open.
+                .retriedStatements = odbc::WaitPolicy::Statements::First,
+                .retriesCommit = true};
     if (core::StartsWithNoCase(dbmsName, "PostgreSQL"))
         return {.clockQuery = "SELECT FLOOR(EXTRACT(EPOCH FROM clock_timestamp()))",
-                .snapshotStatement = "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"};
+                .snapshotStatement = "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ",
+                .lockTimeoutStatement = "SET lock_timeout = ",
+                // A failed commit ends the transaction.
+                .retriedStatements = odbc::WaitPolicy::Statements::Any};
     return {};
 }
 
@@ -171,6 +179,11 @@ std::string PortableState(const odbc::Diagnostic& diagnostic)
         (sqlite && (diagnostic.nativeCode == SqliteBusy || diagnostic.nativeCode == SqliteLocked)) ||
         diagnostic.state == "55P03";
     return busy ? KESqlState::Busy : diagnostic.state;
+}
+
+bool IsBusy(const odbc::Diagnostics& diagnostics)
+{
+    return !diagnostics.empty() && PortableState(diagnostics.front()) == KESqlState::Busy;
 }
 
 std::string QuoteText(std::string_view text)

@@ -1,6 +1,7 @@
 // All that differs between databases, and the filter that turns a caller's notation into their SQL.
 #pragma once
 
+#include "engine/odbc/connection.h"
 #include "engine/odbc/error.h"
 
 #include <cstdint>
@@ -24,13 +25,25 @@ struct KEDialect {
     std::string journalQuery;
     /// The journal that the engine keeps the database in.
     std::string journal;
+    /// Where texts may hold a zero character, which the driver reads as their end: the first such character
+    /// of the column named by %s, 0 for none. Empty where no text holds one.
+    std::string zeroPosition;
     /// Run on every new connection, so that no setting of the data source can make it less safe.
     std::vector<std::string> sessionStatements;
+    /// With a number of milliseconds after it, has each statement wait at most that long for a lock of
+    /// another connection; empty where the driver's own wait is set as it connects.
+    std::string lockTimeoutStatement;
+    /// What a connection may try again after it failed busy.
+    odbc::WaitPolicy::Statements retriedStatements = odbc::WaitPolicy::Statements::None;
+    bool retriesCommit = false;
 };
 
 /// The diagnostic's SQLSTATE, with one state for a missing table and one for a busy database, whatever the
 /// driver calls them.
 std::string PortableState(const odbc::Diagnostic& diagnostic);
+
+/// Whether the first diagnostic says that another connection held what the call needed.
+bool IsBusy(const odbc::Diagnostics& diagnostics);
 
 /// The text as a literal that the filter and the databases read back unchanged.
 std::string QuoteText(std::string_view text);

@@ -14,9 +14,16 @@ inline constexpr char BadSelection[] = "The selection must be one condition, wit
 inline constexpr char NotADate[] = "\"%s\" is not a date.";
 inline constexpr char TooLong[] = "%s can hold at most %d characters.";
 inline constexpr char ZeroCharacter[] = "%s cannot hold a zero character.";
+inline constexpr char KeptWhole[] =
+    "%s holds a zero character, stored by another program, after which this program cannot read it. The "
+    "text was left as it is stored; the other changes are saved.";
 inline constexpr char NoParameterKind[] = "There is no lookup list number %d.";
 inline constexpr char Busy[] =
     "Another program holds the database and did not let go of it in time. Nothing is lost: your changes are "
     "kept, and saving them again will work once the other program lets go.";
+inline constexpr char NoProject[] =
+    "There is no project \"%s\", nor any below it: a security entry there would guard nothing.";
+inline constexpr char BusyReading[] =
+    "Another program holds the database and did not let go of it in time. Try again once it lets go.";
 inline constexpr char CounterExhausted[] = "The database has run out of numbers for new records.";
 } // namespace KEText

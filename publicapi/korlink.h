@@ -115,8 +115,9 @@ typedef struct KILogonInfo {
     void* Connection;  /* Out, with KI_LOGON_KEEP_CONNECTION: the ODBC connection handle. Between calls it
                         * holds no transaction and commits each statement by itself. Statements of your own
                         * may read through it; free each one when it is read, since an open cursor holds
-                        * the database for others. Leave its attributes, its transactions and its
-                        * disconnection to the interface. */
+                        * the database for others. One that another program holds up fails busy after a
+                        * moment, where the interface's own calls wait up to the data source's Timeout. Leave
+                        * its attributes, its transactions and its  disconnection to the interface. */
     int32_t Flags;     /* KI_LOGON_... */
     void* OwnerWindow; /* The QWidget that owns the logon dialog, or null. */
 } KILogonInfo;

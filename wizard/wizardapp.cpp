@@ -1,10 +1,12 @@
 #include "wizard/wizardapp.h"
 
 #include "desktop/errors/databasemessage.h"
+#include "desktop/errors/waitdialog.h"
 
 KWWizardApp::KWWizardApp()
 {
     InstallDatabaseMessageHandler();
+    InstallWaitDialog();
     m_model.Initialise();
     m_model.Kind = KWModelKind::Example;
     m_sheet.emplace(m_model);
@@ -12,5 +14,6 @@ KWWizardApp::KWWizardApp()
 
 KWWizardApp::~KWWizardApp()
 {
+    RemoveWaitDialog();
     RemoveDatabaseMessageHandler();
 }

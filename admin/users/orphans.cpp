@@ -33,6 +33,9 @@ void KAForgetEntriesOf(const KSRecord& deleted, const KSUserList& users)
             if (entry.Group.Get() != &deleted && entry.Project.Get() != &deleted)
                 continue;
             user.RemoveSecurity(entry);
+            // A project that another program renamed took its stored entries along: they are read again
+            // before they are shown, and a store of unsaved entries adds to them without deleting any.
+            user.SetFlags(KSUser::Part::Security);
             App().Broadcast({user, KSUpdate::Modified, KSUser::Part::Security});
         }
     }

@@ -5,6 +5,7 @@
 #include "admin/users/passworddialogs.h"
 #include "admin/users/relatesecuritydialog.h"
 #include "admin/users/userview.h"
+#include "desktop/errors/errordisplay.h"
 #include "desktop/framework/app/newrecords.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/commands.h"
@@ -82,11 +83,11 @@ void KAUserDocument::ChangePassword()
     KAApp::ChangePassword(User());
 }
 
-/// Projects are made in the desktop client, perhaps a minute ago.
+/// Projects are made, renamed and deleted in the desktop client, perhaps a minute ago. The user's entries
+/// are read after them: those of a project that has gone must be read again.
 bool KAUserDocument::FetchWhatAttachOffers()
 {
-    return KSConnectFor(User()) &&
-           App().FetchAll(KSEntity::Project, App().Cache().Projects, {}, KSFetch::Rows) &&
+    return KSConnectFor(User()) && DisplayErrorMessage(KSMirrorTable(KSEntity::Project)) &&
            App().FetchParts(User(), KSUser::Part::Security);
 }
 

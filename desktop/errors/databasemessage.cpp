@@ -3,9 +3,18 @@
 #include "desktop/errors/errordisplay.h"
 #include "engine/kordata.h"
 
+#include <string_view>
+#include <utility>
+
 namespace {
+
+/// The state of a note, which the engine tells only.
+constexpr std::string_view NoteState = "01K00";
+
 thread_local KSDBMessage lastMessage;
-}
+thread_local std::vector<KSDBMessage> notes;
+
+} // namespace
 
 void InstallDatabaseMessageHandler()
 {
@@ -19,6 +28,10 @@ void RemoveDatabaseMessageHandler()
 
 int DatabaseMessageCallback(KEErrorInfo* error)
 {
+    if (error->SqlState == NoteState) {
+        notes.push_back(*error);
+        return KSResult::DatabaseError;
+    }
     lastMessage = *error;
     return KSResult::DatabaseError;
 }
@@ -26,4 +39,9 @@ int DatabaseMessageCallback(KEErrorInfo* error)
 const KSDBMessage& LastDatabaseMessage()
 {
     return lastMessage;
+}
+
+std::vector<KSDBMessage> TakeDatabaseNotes()
+{
+    return std::exchange(notes, {});
 }

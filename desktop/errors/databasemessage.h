@@ -1,8 +1,11 @@
 // The engine's message handler in a program with windows. It shows nothing: it keeps the error, and the
-// failing call returns KSResult::DatabaseError for its caller to display once it has cleaned up.
+// failing call returns KSResult::DatabaseError for its caller to display once it has cleaned up. A note,
+// which fails nothing, waits for the next display of a result.
 #pragma once
 
 #include "engine/errorinfo.h"
+
+#include <vector>
 
 using KSDBMessage = KEErrorInfo;
 
@@ -13,3 +16,6 @@ int DatabaseMessageCallback(KEErrorInfo* error);
 
 /// The latest error of a call made on this thread; pollers cannot overwrite what a window is about to show.
 const KSDBMessage& LastDatabaseMessage();
+
+/// The notes that this thread's calls have told since the last time, which are then forgotten.
+std::vector<KSDBMessage> TakeDatabaseNotes();

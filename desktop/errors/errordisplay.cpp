@@ -114,6 +114,8 @@ std::string ErrorMessageText(int result)
 
 bool DisplayErrorMessage(int result)
 {
+    for (const KSDBMessage& note : TakeDatabaseNotes())
+        ui::ShowMessage(ui::ToQt(Describe(note)), ui::Severity::Warning);
     if (const std::string text = ErrorMessageText(result); !text.empty())
         ui::ShowMessage(ui::ToQt(text), result < 0 ? ui::Severity::Error : ui::Severity::Warning);
     return result == KEResult::Ok;

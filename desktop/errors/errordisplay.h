@@ -22,7 +22,8 @@ inline constexpr int NoAssociation = 31;
 /// Empty for success, and for the failures that need no words: a fetch that found nothing, a cancelled logon.
 std::string ErrorMessageText(int result);
 
-/// Shows the result's message, if it has one. True only for success.
+/// Shows the notes that the engine has told, and then the result's message, if it has one. True only for
+/// success.
 bool DisplayErrorMessage(int result);
 
 /// The same for a call that `told` watched, but without a box for a failure after which the library has

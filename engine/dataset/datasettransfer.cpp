@@ -148,10 +148,11 @@ int KSDataSet::InsertAll()
         }
         insertList(ChunkTag::Report, KEInsertReport, Reports);
         insertList(ChunkTag::Group, KEInsertGroup, Groups);
-        insertList(ChunkTag::User, KEInsertUser, Users);
         insertList(ChunkTag::Contact, KEInsertContact, Contacts);
         insertList(ChunkTag::Account, KEInsertAccount, Accounts);
         insertList(ChunkTag::Project, KEInsertProject, Projects);
+        // Their security entries need the projects.
+        insertList(ChunkTag::User, KEInsertUser, Users);
         insertList(ChunkTag::Incident, insertIncident, Incidents);
         InsertLaterSets(Incidents);
         for (KSNotifyList* notes : {&Notifications, &Triggers})

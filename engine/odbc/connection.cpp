@@ -1,7 +1,10 @@
 #include "engine/odbc/connection.h"
 
 #include "engine/odbc/statement.h"
+#include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
+
+#include <thread>
 
 namespace odbc {
 namespace {
@@ -140,6 +143,7 @@ void Connection::SetAutocommit(bool on)
         SQLSetConnectAttr(*m_handle, SQL_ATTR_AUTOCOMMIT,
                           reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0));
     m_autocommit = on;
+    m_transactionBegun = false;
 }
 
 void Connection::Idle()
@@ -188,7 +192,15 @@ void Connection::Run(const std::string& sql, const Values& parameters,
         statement->Prepare(sql);
 
     statement->Bind(parameters);
-    ExecuteCancellable(*statement);
+    using enum WaitPolicy::Statements;
+    const bool retryable = m_waits.statements == Any || (m_waits.statements == First && !m_transactionBegun);
+    bool tried = false;
+    Patiently(retryable, [&] {
+        if (std::exchange(tried, true))
+            SQLFreeStmt(*statement, SQL_CLOSE);
+        m_transactionBegun = !m_autocommit;
+        ExecuteCancellable(*statement);
+    });
     takeResult(*statement);
 
     if (m_prepared.size() >= MostPreparedStatements)
@@ -211,6 +223,35 @@ void Connection::ExecuteCancellable(Statement& statement)
     setExecuting(nullptr);
     ThrowIfCancelled();
     statement.Check(result);
+}
+
+void Connection::Patiently(bool retryable, const std::function<void()>& attempt)
+{
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    bool told = false;
+    const core::ScopeExit over([&] {
+        if (told)
+            m_waits.onWait(milliseconds(-1));
+    });
+    for (;;) {
+        const auto tryStart = steady_clock::now();
+        try {
+            attempt();
+            return;
+        } catch (const Error& error) {
+            const auto waited = duration_cast<milliseconds>(steady_clock::now() - start);
+            if (!retryable || !m_waits.isBusy || !m_waits.isBusy(error.diagnostics) ||
+                waited >= m_waits.total)
+                throw;
+            told = told || static_cast<bool>(m_waits.onWait);
+            if (m_waits.onWait && !m_waits.onWait(waited))
+                throw;
+        }
+        // A database that answers busy at once must not be asked again and again.
+        std::this_thread::sleep_until(tryStart + WaitSlice);
+        ThrowIfCancelled();
+    }
 }
 
 void Connection::Cancel()
@@ -274,11 +315,14 @@ void Connection::Commit()
     // A driver may find nothing to commit on a lost connection, and call that a success.
     if (IsLost())
         throw Error(Diagnostics{{"08S01", "The connection has been lost."}});
-    m_handle->Check(SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_COMMIT));
+    Patiently(m_waits.retriesCommit,
+              [this] { m_handle->Check(SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_COMMIT)); });
+    m_transactionBegun = false;
 }
 
 void Connection::Rollback()
 {
+    m_transactionBegun = false;
     if (SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, *m_handle, SQL_ROLLBACK)))
         return;
     // After an interruption or a full disk a database may have rolled back behind its driver's back, and the

@@ -5,6 +5,7 @@
 #include "engine/odbc/value.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -36,6 +37,37 @@ enum class Info {
 };
 
 enum class Conformance { Api, CallLevel };
+
+/// How long one try of a statement or a commit waits inside the driver or the database for what another
+/// connection holds, where the connection waits in tries.
+inline constexpr std::chrono::milliseconds WaitSlice{100};
+
+/// How a connection waits for what another connection holds: in tries of about WaitSlice each, until the
+/// total has passed, with a word to the caller between two tries. It is decided once for each connection,
+/// and it applies to every Execute, Query and Commit. It does not apply to the catalogue calls, to statements
+/// that others run through NativeHandle, which wait no longer than one try, nor to a connection of SQLite
+/// whose data source's name cannot be passed in a connection string: there the driver's own wait, as long as
+/// the data source's Timeout, is a single try.
+struct WaitPolicy {
+    /// Which statements may be tried again after they failed busy.
+    enum class Statements {
+        None,
+        /// The first since the transaction began, which holds nothing yet and reads afresh when tried again.
+        First,
+        /// Any, where the driver undoes a failed statement alone and the transaction goes on.
+        Any,
+    };
+
+    std::chrono::milliseconds total{0};
+    Statements statements = Statements::None;
+    /// A commit that failed busy leaves the transaction open, to be committed again.
+    bool retriesCommit = false;
+    /// Whether a failure means that another connection held what was needed, and the call had no effect.
+    std::function<bool(const Diagnostics&)> isBusy;
+    /// Between two tries, on the thread that called, with the time waited so far; false stops the wait, and
+    /// the call fails busy. Once more with a negative time after the last try of a wait that it was told of.
+    std::function<bool(std::chrono::milliseconds waited)> onWait;
+};
 
 /// Nothing is permanent until Commit. One thread uses a connection at a time; only Cancel may come from
 /// another.
@@ -84,6 +116,10 @@ public:
     /// The ODBC connection handle, for code that runs statements of its own.
     void* NativeHandle() const;
 
+    /// Without one, each call is tried once.
+    void SetWaitPolicy(WaitPolicy policy) { m_waits = std::move(policy); }
+    const WaitPolicy& Waits() const { return m_waits; }
+
     /// Hears of calls that succeed with a remark, and may throw. By default they are ignored.
     std::function<void(const Diagnostics&)> onWarnings;
 
@@ -100,12 +136,15 @@ private:
     void ExecuteCancellable(Statement& statement);
     void ReadRows(Statement& statement, const RowHandler& onRow);
     void ThrowIfCancelled();
+    void Patiently(bool retryable, const std::function<void()>& attempt);
 
     std::unique_ptr<Handle> m_environment;
     std::unique_ptr<Handle> m_handle;
     bool m_connected = false;
     bool m_autocommit = true;
     std::unordered_map<std::string, std::shared_ptr<Statement>> m_prepared;
+    WaitPolicy m_waits;
+    bool m_transactionBegun = false; ///< A statement has run since the last commit or rollback.
 
     std::mutex m_cancelMutex;
     Statement* m_executing = nullptr;

@@ -8,6 +8,7 @@
 #include "records/user.h"
 #include "services/attachments/korfiles.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,10 +71,11 @@ void RestoreHistory(KEDatabase& database, KSIncident& incident)
     MarkStored(incident, Part::History);
 }
 
-/// The files of an incident's new documents, copied into the store before the operation takes the database:
-/// every other user's save would wait for as long as a large file takes to copy. The transaction that writes
-/// their rows takes them over; a file that no committed row names leaves the store again, and its document
-/// names the user's file once more, for the next try.
+/// The files of an incident's new documents, copied into the store before the operation takes the database,
+/// as every other user's save would wait for as long as a large file takes to copy. Until the transaction
+/// that writes their rows names them, in the writers' turn, they are arriving copies that nobody else sees or
+/// takes up. A copy that no committed row names leaves the store again, and its document names the user's
+/// file once more, for the next try.
 class NewDocuments {
 public:
     NewDocuments(const KSIncident& incident, KEFlags flags)
@@ -91,47 +93,67 @@ public:
                 m_failure = KEFailure{KDInsertRefusal(refusal), core::RefusalText(refusal, file)};
                 return;
             }
-            Copy copy{&document, document.Name};
-            const int result = KDInsertDocument(&document, KDFlag::TellIfStored);
-            if (result != KDResult::Ok && result != KDResult::AlreadyStored) {
+            if (const int result = KDInsertDocument(&document, KDFlag::Arriving)) {
                 m_failure = KEFailure{result};
                 return;
             }
-            copy.id = document.DocumentID;
-            copy.isNew = result == KDResult::Ok;
-            m_copies.push_back(std::move(copy));
+            m_arriving.push_back({&document, document.DocumentID});
         }
     }
     NewDocuments(const NewDocuments&) = delete;
     NewDocuments& operator=(const NewDocuments&) = delete;
-    ~NewDocuments() { Withdraw(m_copies); }
+    ~NewDocuments()
+    {
+        for (const Arriving& copy : m_arriving) {
+            KSAttachedDocument arriving;
+            arriving.DocumentID = copy.id;
+            KDDeleteDocument(&arriving);
+            if (KSAttachedDocument* document = copy.document)
+                document->DocumentID.clear();
+        }
+    }
 
-    /// The step that writes the rows: it fails as a copy did, or has a rollback take the copies back.
+    /// The step that writes the rows, in the writers' turn: it fails as a copy did, or names the copies, and
+    /// has a rollback take back those that it stored.
     void HandOver(KEDatabase& database)
     {
         if (m_failure)
             throw *m_failure;
-        if (!m_copies.empty())
-            database.OnRollback([copies = std::exchange(m_copies, {})] { Withdraw(copies); });
+        if (m_arriving.empty())
+            return;
+        const auto named = std::make_shared<std::vector<Named>>();
+        database.OnRollback([named] { Restore(*named); });
+        database.AfterRollback([named](KEDatabase& later) { Withdraw(later, *named); });
+        for (; !m_arriving.empty(); m_arriving.erase(m_arriving.begin())) {
+            KSAttachedDocument* document = m_arriving.front().document;
+            if (!document)
+                continue;
+            Named copy{document, document->Name};
+            const int result = KDNameDocument(document);
+            if (result != KDResult::Ok && result != KDResult::AlreadyStored)
+                throw KEFailure{result};
+            copy.id = document->DocumentID;
+            copy.isNew = result == KDResult::Ok;
+            named->push_back(std::move(copy));
+        }
     }
 
 private:
-    struct Copy {
+    struct Arriving {
+        KSRef<KSAttachedDocument> document;
+        std::string id; ///< Of the arriving copy.
+    };
+
+    struct Named {
         KSRef<KSAttachedDocument> document;
         std::string path;
         std::string id;
         bool isNew = false;
     };
 
-    /// A stored file that was there before belongs to the documents of others as well.
-    static void Withdraw(const std::vector<Copy>& copies)
+    static void Restore(const std::vector<Named>& copies)
     {
-        for (const Copy& copy : copies) {
-            if (copy.isNew) {
-                KSAttachedDocument stored;
-                stored.DocumentID = copy.id;
-                KDDeleteDocument(&stored);
-            }
+        for (const Named& copy : copies) {
             if (KSAttachedDocument* document = copy.document) {
                 document->Name = copy.path;
                 document->DocumentID.clear();
@@ -139,7 +161,23 @@ private:
         }
     }
 
-    std::vector<Copy> m_copies;
+    /// A stored file that was there before belongs to the documents of others as well, and so does a new one
+    /// that another save has named since, and committed.
+    static void Withdraw(KEDatabase& database, const std::vector<Named>& copies)
+    {
+        for (const Named& copy : copies) {
+            bool named = !copy.isNew;
+            if (!named)
+                database.Query("SELECT 1 FROM " + KEIncidentDocument.name, Where("DocumentID = ?", copy.id),
+                               [&](const odbc::Row&) { named = true; });
+            KSAttachedDocument stored;
+            stored.DocumentID = copy.id;
+            if (!named)
+                KDDeleteDocument(&stored);
+        }
+    }
+
+    std::vector<Arriving> m_arriving;
     std::optional<KEFailure> m_failure;
 };
 

@@ -1,8 +1,11 @@
 #include "records/user.h"
 #include "engine/operations/keys.h"
 #include "engine/rows/usertables.h"
+#include "engine/texts.h"
 #include "platform/core/scopeexit.h"
+#include "platform/core/text.h"
 #include "records/project.h"
+#include "records/util/paths.h"
 
 #include <algorithm>
 
@@ -53,9 +56,25 @@ void ReloadSecurity(KEDatabase& database, KSUser& user)
     MarkStored(user, KSUser::Part::Security);
 }
 
+/// An entry follows its project when it is renamed, so one on a path that is neither a project nor above
+/// one was meant for a project that is gone. An empty path is that of the incidents in no project. A restore
+/// puts back what was stored, entries of deleted projects among them.
+void RequireProject(KEDatabase& database, const std::string& path, KEFlags flags)
+{
+    if (path.empty() || (flags & KEFlag::Restore))
+        return;
+    bool found = false;
+    const auto note = [&](const odbc::Row& row) { found = found || IsPathWithin(row[0].text, path); };
+    database.Query("SELECT Name FROM Project", Where("Name = ?", path), note);
+    if (!found)
+        database.Query("SELECT Name FROM Project", {}, note);
+    if (!found)
+        Refuse(KESqlState::NoReferent, core::Format(KEText::NoProject, path.c_str()));
+}
+
 /// Adds those of the user's entries that are not among the `stored` ones. Returns whether the user holds
 /// every entry that is stored now.
-bool AddSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& stored)
+bool AddSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& stored, KEFlags flags)
 {
     KSSecurityList held;
     for (const KSSecurity& entry : user.GetSecurity()) {
@@ -65,6 +84,7 @@ bool AddSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& store
                                                     entry.Group ? entry.Group->GroupID : entry.GroupID));
         if (stored.Find(row))
             continue;
+        RequireProject(database, row.ProjectName, flags);
         database.Execute("INSERT INTO Project_Security (UserID,ProjectName,GroupID) VALUES (?,?,?)",
                          {user.UserID, CheckedText("ProjectName", row.ProjectName, KSProject::PathLimit),
                           CheckedText("GroupID", row.GroupID, KSGroup::IdLimit)});
@@ -78,7 +98,7 @@ void DeleteSecurity(KEDatabase& database, const KSUser& user, const KESelection&
     database.Execute("DELETE FROM Project_Security", {}, selection.Or(KEUser.ByKey(user)));
 }
 
-void RewriteSecurity(KEDatabase& database, KSUser& user)
+void RewriteSecurity(KEDatabase& database, KSUser& user, KEFlags flags)
 {
     // A record whose entries were never read says nothing about the stored ones, so it can only add to them.
     KSSecurityList stored;
@@ -88,7 +108,7 @@ void RewriteSecurity(KEDatabase& database, KSUser& user)
     else
         DeleteSecurity(database, user, {});
 
-    if (AddSecurity(database, user, stored))
+    if (AddSecurity(database, user, stored, flags))
         user.ClearFlags(KSUser::Part::Security);
     user.ClearState(KSUser::Part::Security);
 }
@@ -169,7 +189,7 @@ int KEInsertUser(KSUser* user, KEFlags flags)
         }
         if (flags & KEUserSet::Security) {
             KSSecurityList stored;
-            AddSecurity(database, *user, stored);
+            AddSecurity(database, *user, stored, flags);
             MarkStored(*user, KSUser::Part::Security);
         }
     });
@@ -186,7 +206,7 @@ int KEModifyUser(KSUser* user, const char* selection, KEFlags flags)
             RequireRow(database, KEUser, *user);
         }
         if (flags & (KEFlag::OwnRow | KEUserSet::Security))
-            RewriteSecurity(database, *user);
+            RewriteSecurity(database, *user, flags);
     });
 }
 

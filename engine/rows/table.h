@@ -59,6 +59,10 @@ protected:
 
 private:
     odbc::Values ValuesOf(const KSRecord& record) const;
+    /// For each column, whether the selected rows hold a text with a zero character that `values` would
+    /// overwrite with the part before it, which is all that the driver reads.
+    std::vector<bool> ReadOnlyInPart(KEDatabase& database, const odbc::Values& values,
+                                     const KESelection& selection) const;
 
     std::string m_name;
     std::vector<KEColumn> m_columns;

@@ -28,7 +28,16 @@ fs::path HiddenName(const fs::path& folder)
     return folder / (std::string(TemporaryPrefix) + Format("%08x%08x.tmp", random(), random()));
 }
 
-/// Gives a file another name in one step that fails if the name is taken. Returns 0 or an errno.
+/// Replacing a symbolic link would cut it from the file that it stands for.
+fs::path FollowLinks(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? path : resolved;
+}
+
+} // namespace
+
 int ClaimName(const fs::path& file, const fs::path& name)
 {
     if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -39,16 +48,6 @@ int ClaimName(const fs::path& file, const fs::path& name)
     unlink(file.c_str());
     return 0;
 }
-
-/// Replacing a symbolic link would cut it from the file that it stands for.
-fs::path FollowLinks(const fs::path& path)
-{
-    std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
-    return error ? path : resolved;
-}
-
-} // namespace
 
 void SyncDirectory(const fs::path& directory)
 {

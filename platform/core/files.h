@@ -78,6 +78,10 @@ private:
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes,
                              FileAccess access = FileAccess::Ordinary);
 
+/// Gives a file another name, in one step that fails with EEXIST while something has that name, and takes
+/// the old name away. Returns 0 or an errno.
+[[nodiscard]] int ClaimName(const std::filesystem::path& file, const std::filesystem::path& name);
+
 /// Makes the names in a directory outlast a power failure.
 void SyncDirectory(const std::filesystem::path& directory);
 

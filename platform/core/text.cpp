@@ -44,6 +44,14 @@ std::string_view LeftCharacters(std::string_view text, std::size_t count)
     return text;
 }
 
+std::string_view LeftWholeLineBreaks(std::string_view text, std::size_t count)
+{
+    std::string_view kept = LeftCharacters(text, count);
+    if (kept.ends_with('\r') && text.substr(kept.size()).starts_with('\n'))
+        kept.remove_suffix(1);
+    return kept;
+}
+
 std::string_view LeftBytes(std::string_view text, std::size_t bytes)
 {
     if (text.size() <= bytes)

@@ -18,6 +18,10 @@ std::size_t CountCharacters(std::string_view text);
 /// The first `count` characters.
 std::string_view LeftCharacters(std::string_view text, std::size_t count);
 
+/// The first `count` characters, or one fewer where the last of them is a CR whose LF would be cut off: the
+/// cut of a text that is too long for its field.
+std::string_view LeftWholeLineBreaks(std::string_view text, std::size_t count);
+
 /// As many whole characters as fit into `bytes` bytes.
 std::string_view LeftBytes(std::string_view text, std::size_t bytes);
 

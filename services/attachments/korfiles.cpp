@@ -90,6 +90,20 @@ fs::path UsableCopy(const fs::path& folder, const std::string& name)
     return core::RefusalFor(copy) == core::FileRefusal::None ? copy : folder / name;
 }
 
+/// Gives the document's arriving copy its id.
+int Name(const StoreDirectory& store, KSAttachedDocument& document)
+{
+    if (!store.Arriving(document.DocumentID))
+        return KDResult::NoFile;
+    const std::string name = fs::path(document.Name.c_str()).filename();
+    const std::optional<StoreDirectory::Addition> stored = store.Name(document.DocumentID, name);
+    if (!stored)
+        return KDResult::CopyFailed;
+    document.Name = name;
+    document.DocumentID = stored->id;
+    return stored->isNew ? KDResult::Ok : KDResult::AlreadyStored;
+}
+
 } // namespace
 
 int KDGetVersion()
@@ -141,18 +155,32 @@ int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags)
     if (!fs::is_regular_file(source, ignored))
         return KDResult::NoFile;
 
-    const std::optional<StoreDirectory::Addition> stored = store.Add(source);
-    if (!stored)
+    const std::optional<std::string> arriving = store.Receive(source);
+    if (!arriving)
         return KDResult::CopyFailed;
-    document->Name = source.filename().string();
-    document->DocumentID = stored->id;
+    document->DocumentID = *arriving;
+    if (flags & KDFlag::Arriving)
+        return KDResult::Ok;
+    const int named = Name(store, *document);
+    if (named != KDResult::Ok && named != KDResult::AlreadyStored) {
+        KDDeleteDocument(document);
+        return named;
+    }
 
     // A source that lies in the store is a stored file itself, and stays.
     if ((flags & KDFlag::RemoveSource) && !store.Holds(source)) {
         if (const int result = RemoveFile(source))
             return result;
     }
-    return (flags & KDFlag::TellIfStored) && !stored->isNew ? KDResult::AlreadyStored : KDResult::Ok;
+    return (flags & KDFlag::TellIfStored) ? named : KDResult::Ok;
+}
+
+int KDNameDocument(KSAttachedDocument* document)
+{
+    if (!document)
+        return KDResult::NullArgument;
+    const StoreDirectory store = Store();
+    return store ? Name(store, *document) : KDResult::NoStore;
 }
 
 int KDDeleteDocument(KSAttachedDocument* document)
@@ -162,7 +190,9 @@ int KDDeleteDocument(KSAttachedDocument* document)
     const StoreDirectory store = Store();
     if (!store)
         return KDResult::NoStore;
-    const std::optional<fs::path> stored = store.Find(document->DocumentID);
+    std::optional<fs::path> stored = store.Find(document->DocumentID);
+    if (!stored)
+        stored = store.Arriving(document->DocumentID);
     const int result = stored ? RemoveFile(*stored) : KDResult::NoFile;
     if (result == KDResult::Ok)
         document->DocumentID.clear();

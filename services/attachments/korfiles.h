@@ -37,6 +37,9 @@ inline constexpr std::uint32_t RemoveSource = 0x2; ///< An insert moves the file
 /// An insert that stores nothing new returns AlreadyStored: the caller that removes a stored file again
 /// when its own work fails must leave that one to the others who refer to it.
 inline constexpr std::uint32_t TellIfStored = 0x4;
+/// An insert only brings the copy in, as an arriving copy that nobody else sees or takes up, and keeps the
+/// document's name; KDNameDocument stores it. RemoveSource has no effect then.
+inline constexpr std::uint32_t Arriving = 0x8;
 } // namespace KDFlag
 
 extern "C" {
@@ -60,7 +63,16 @@ int KDSetClient(const char* directory);
 /// told why (platform/core/message.h) and the copy fails.
 int KDInsertDocument(KSAttachedDocument* document, std::uint32_t flags);
 
-/// Removes the stored file and clears the document id.
+/// Stores the arriving copy of an insert with KDFlag::Arriving, as KDInsertDocument would have: then the name
+/// is the bare file name and the document id is set. Returns AlreadyStored where a stored file had the same
+/// name and bytes already, and nothing new is stored. A failure leaves the arriving copy and the document.
+///
+/// Whoever names copies and whoever removes stored files must take turns across every process and machine
+/// that shares the store, and a stored file that is new may be removed again only in the turn of one that
+/// has learnt that no other document names it.
+int KDNameDocument(KSAttachedDocument* document);
+
+/// Removes the stored file, or the arriving copy, and clears the document id.
 int KDDeleteDocument(KSAttachedDocument* document);
 
 /// Copies the stored file into the user's directory, under the document's name, and sets the local path.
@@ -69,7 +81,8 @@ int KDGetDocument(KSAttachedDocument* document);
 /// Appends a new record, which the list owns, for each stored file.
 int KDQueryDocuments(KSAttachedDocumentList* documents);
 
-/// Removes every stored file whose document id is not among `referenced`.
+/// Removes every stored file whose document id is not among `referenced`, and the arriving copies that no
+/// insert can still own. It takes its turn as KDNameDocument says, with `referenced` read in that turn.
 int KDPurgeDocuments(const KSAttachedDocumentList* referenced);
 
 /// Makes `missing` refer to those of `documents` that have no stored file.

@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <ctime>
+#include <functional>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,8 +25,11 @@ namespace {
 /// yet.
 constexpr std::string_view ArrivingPrefix = core::TemporaryPrefix;
 
-/// An insert writes its copy without a pause, so a copy that nobody has written for this long belongs to an
-/// insert that was stopped, and will never be a document.
+/// Ends the name of an arriving copy.
+constexpr std::string_view ArrivingSuffix = ".arriving";
+
+/// An insert writes its copy without a pause, and names it within one save, so a copy that nobody has
+/// written or named for this long belongs to an insert that was stopped, and will never be a document.
 constexpr auto AbandonedAge = std::chrono::hours(24);
 
 constexpr std::size_t IdCharacters = 128; ///< What the database has room for.
@@ -77,6 +84,9 @@ private:
 
 bool SameBytes(const fs::path& one, const fs::path& other)
 {
+    std::error_code oneError, otherError;
+    if (fs::file_size(one, oneError) != fs::file_size(other, otherError) || oneError || otherError)
+        return false;
     Reader first(one);
     Reader second(other);
     Block firstBlock, secondBlock;
@@ -97,6 +107,46 @@ std::string NumberedName(const std::string& name, int number)
     if (stem.starts_with(ArrivingPrefix))
         stem.remove_prefix(1);
     return std::string(core::LeftBytes(stem, StemBytes)) + core::Format("%03d", number);
+}
+
+/// The `index`th id that a file of this name may have: its own name where that can be an id, and then the
+/// numbered ones.
+std::string CandidateId(const std::string& name, int index)
+{
+    const int usable = core::CountCharacters(name) <= IdCharacters && !name.starts_with(ArrivingPrefix);
+    return usable && index == 0 ? name : NumberedName(name, index - usable);
+}
+
+/// A new name for an arriving copy, which tells the index of the first id that is to be tried for it.
+std::string ArrivingName(int index)
+{
+    std::random_device random;
+    return std::string(ArrivingPrefix) + core::Format("%08x%08x.%d", random(), random(), index) +
+           std::string(ArrivingSuffix);
+}
+
+/// The index that the name of an arriving copy tells.
+int FirstIndexOf(std::string_view arriving)
+{
+    arriving.remove_suffix(ArrivingSuffix.size());
+    int index = 0;
+    const std::string_view digits = arriving.substr(arriving.find_last_of('.') + 1);
+    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return std::max(index, 0);
+}
+
+/// Gives the file a new arriving name in the folder; returns it, or nothing.
+std::optional<std::string> NameArriving(const std::function<int(const fs::path&)>& name,
+                                        const fs::path& folder, int index)
+{
+    for (;;) {
+        std::string arriving = ArrivingName(index);
+        const int error = name(folder / arriving);
+        if (error == 0)
+            return arriving;
+        if (error != EEXIST)
+            return std::nullopt;
+    }
 }
 
 /// Writes the whole source into the file; false if either side fails.
@@ -163,12 +213,18 @@ std::vector<std::string> StoreDirectory::Ids() const
 std::vector<fs::path> StoreDirectory::AbandonedCopies() const
 {
     std::vector<fs::path> copies;
-    const auto before = fs::file_time_type::clock::now() - AbandonedAge;
+    const std::time_t before =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - AbandonedAge);
     for (const std::string& name : Names()) {
         const fs::path copy = m_path / name;
-        std::error_code ignored;
-        if (name.starts_with(ArrivingPrefix) && fs::is_regular_file(fs::symlink_status(copy, ignored)) &&
-            fs::last_write_time(copy, ignored) < before)
+        struct stat status {};
+        if (!name.starts_with(ArrivingPrefix) || lstat(copy.c_str(), &status) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        // An arriving copy may be another name of a stored file, whose bytes are older: its name is as new as
+        // the file's last change of status.
+        const timespec& written = name.ends_with(ArrivingSuffix) ? status.st_ctim : status.st_mtim;
+        if (written.tv_sec < before)
             copies.push_back(copy);
     }
     return copies;
@@ -183,26 +239,75 @@ std::vector<std::string> StoreDirectory::Names() const
     return names;
 }
 
-std::optional<StoreDirectory::Addition> StoreDirectory::Add(const fs::path& source) const
+std::optional<std::string> StoreDirectory::Receive(const fs::path& source) const
 {
+    const std::string name = source.filename();
+    int index = 0;
+    for (;; ++index) {
+        const std::string id = CandidateId(name, index);
+        // Not even a file that is not there yet, such as the journal of a database that lies here.
+        if (RefusalOf(id) != core::FileRefusal::None)
+            continue;
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(m_path / id, ignored)))
+            break;
+        const std::optional<fs::path> stored = Find(id);
+        if (!stored)
+            continue;
+        // The bytes are compared through the second name, so that they are those of the file that it names.
+        const std::optional<std::string> linked = NameArriving(
+            [&](const fs::path& arriving) {
+                return link(stored->c_str(), arriving.c_str()) == 0 ? 0 : errno;
+            },
+            m_path, index);
+        if (!linked)
+            break; // A file system without links gets a copy, and compares it when it is named.
+        if (SameBytes(m_path / *linked, source))
+            return linked;
+        unlink((m_path / *linked).c_str());
+    }
+
     // The copy is whole before it gets its name, so nobody meets half a document.
     core::NewFile copy(m_path);
     if (!Fill(copy.Stream(), source))
         return std::nullopt;
+    return NameArriving([&](const fs::path& arriving) { return copy.Name(arriving); }, m_path, index);
+}
 
-    const std::string name = source.filename();
-    const bool usable = core::CountCharacters(name) <= IdCharacters && !name.starts_with(ArrivingPrefix);
-    int number = 0;
-    for (std::string id = usable ? name : NumberedName(name, number++);; id = NumberedName(name, number++)) {
-        // Not even a file that is not there yet, such as the journal of a database that lies here.
+std::optional<fs::path> StoreDirectory::Arriving(const std::string& name) const
+{
+    std::error_code ignored;
+    if (m_path.empty() || !IsBareName(name) || !name.starts_with(ArrivingPrefix) ||
+        !name.ends_with(ArrivingSuffix) || !fs::is_regular_file(fs::symlink_status(m_path / name, ignored)))
+        return std::nullopt;
+    return m_path / name;
+}
+
+std::optional<StoreDirectory::Addition> StoreDirectory::Name(const std::string& arriving,
+                                                             const std::string& name) const
+{
+    const std::optional<fs::path> copy = Arriving(arriving);
+    if (!copy)
+        return std::nullopt;
+    // The ids before the one that the copy was brought in for had other bytes; one that is free again since
+    // is not worth comparing the others for in the writers' turn.
+    for (int index = FirstIndexOf(arriving);; ++index) {
+        const std::string id = CandidateId(name, index);
         if (RefusalOf(id) != core::FileRefusal::None)
             continue;
-        const int error = copy.Name(m_path / id);
-        if (error == 0)
+        const int error = core::ClaimName(*copy, m_path / id);
+        if (error == 0) {
+            // A row that names it may be committed next.
+            core::SyncDirectory(m_path);
             return Addition{id, true};
+        }
         if (error != EEXIST)
             return std::nullopt;
-        if (const auto stored = Find(id); stored && SameBytes(*stored, copy.Contents()))
+        std::error_code ignored;
+        if (const auto stored = Find(id);
+            stored && (fs::equivalent(*stored, *copy, ignored) || SameBytes(*stored, *copy))) {
+            unlink(copy->c_str());
             return Addition{id, false};
+        }
     }
 }

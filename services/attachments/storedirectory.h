@@ -31,17 +31,31 @@ public:
     std::vector<std::string> Ids() const;
 
     /// The hidden files of inserts that were stopped midway, which no insert can still own. An insert writes
-    /// its copy under such a name where the file system has no files without a name.
+    /// its copy under such a name where the file system has no files without a name, and keeps it under
+    /// another until it is named.
     std::vector<std::filesystem::path> AbandonedCopies() const;
+
+    /// Brings a file in as an arriving copy, under a hidden name that is no document id, so that nobody takes
+    /// it up or sees it stored before it is named. Where a stored file under a name that the file may have
+    /// holds the same bytes already, the arriving copy is another name of that file, so that naming it
+    /// neither copies nor compares. Returns the arriving copy's name, or nothing if the copy fails.
+    std::optional<std::string> Receive(const std::filesystem::path& source) const;
+
+    /// The arriving copy of that name, if there is one.
+    std::optional<std::filesystem::path> Arriving(const std::string& name) const;
 
     struct Addition {
         std::string id;
         bool isNew; ///< False where a stored file of the same bytes had the name already.
     };
-    /// Copies a file in, unless a stored file has the same name and bytes: its id is its own name if that is
-    /// free or holds the same bytes, else that name with a number for its last three characters. Nothing if
-    /// the copy fails.
-    std::optional<Addition> Add(const std::filesystem::path& source) const;
+    /// Gives an arriving copy its id, unless a stored file has the same name and bytes, and takes its hidden
+    /// name away: the id is the file's own name if that is free or holds the same bytes, else that name with
+    /// a number for its last three characters. Nothing if it fails, and then the arriving copy stays.
+    ///
+    /// A stored file that is new may still be taken away again, and one that was there already is other
+    /// documents' too: whoever names copies and whoever removes them must take turns, and learn what the
+    /// documents of others name in the same turn.
+    std::optional<Addition> Name(const std::string& arriving, const std::string& name) const;
 
 private:
     /// Of every entry.

@@ -161,6 +161,37 @@ TEST_F(Users, ProjectsAreAttachedAndDetachedByButtonAndMenu)
     EXPECT_THAT(Entries(), IsEmpty());
 }
 
+TEST_F(Users, AttachOffersTheProjectsAsAnotherProgramLeftThem)
+{
+    QWidget& window = MakeUser("bob");
+    Attach("/Editor", "Readers");
+    Press("Ctrl+S");
+    // The desktop client renames both; the entry goes with its project.
+    for (const auto& [from, to] : {std::pair{"/Editor", "/Writer"}, {"/Server", "/Service"}}) {
+        database.Execute("UPDATE Project SET Name = ? WHERE Name = ?", {to, from});
+        database.Execute("UPDATE Project_Security SET ProjectName = ? WHERE ProjectName = ?", {to, from});
+    }
+
+    ExpectDialog("relateSecurityDialog", [](QDialog& dialog) {
+        EXPECT_THAT(ItemsOf(dialog, "records"), ElementsAre("/Service"));
+        Screenshot(dialog, "attachrenamed");
+        DoubleClickRow(dialog, "records", 0);
+    });
+    Click(window, "attach");
+    EXPECT_THAT(ItemsOf(window, "projects"), ElementsAre("/Service", "/Writer"));
+    Press("Ctrl+S");
+    EXPECT_THAT(Entries(), ElementsAre("bob|/Service|Readers", "bob|/Writer|Readers"));
+
+    // An entry made before its project was renamed is refused, and the window keeps it unsaved.
+    StoreProject("/Audit");
+    Attach("/Audit", "Readers");
+    database.Execute("UPDATE Project SET Name = '/Review' WHERE Name = '/Audit'");
+    ExpectMessage("There is no project \"/Audit\"");
+    Press("Ctrl+S");
+    EXPECT_EQ(window.windowTitle(), "User - bob*");
+    EXPECT_THAT(Entries(), ElementsAre("bob|/Service|Readers", "bob|/Writer|Readers"));
+}
+
 TEST_F(Users, TheAdministratorIsNeitherRestrictedNorDeletedNorLocked)
 {
     const auto before = database.Contents();

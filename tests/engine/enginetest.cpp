@@ -36,6 +36,12 @@ void EngineTest::AddUser(const std::string& userId,
         group.Permissions = bits;
         ASSERT_EQ(KEInsertGroup(&group, KEFlag::Row), KEResult::Ok);
         user.AddSecurityEntry(std::make_unique<KSSecurity>(project, group.GroupID));
+        // An entry needs a project at its path or below it.
+        if (!project.empty() &&
+            database
+                .Value("SELECT Name FROM Project WHERE Name = ? OR Name LIKE ?", {project, project + "/%"})
+                .empty())
+            database.Execute("INSERT INTO Project (Name) VALUES (?)", {project});
     }
     ASSERT_EQ(KEInsertUser(&user, KEFlag::Row | KEUserSet::Security), KEResult::Ok);
     database.AllowConnection(userId);

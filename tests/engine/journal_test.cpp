@@ -1,6 +1,6 @@
 // SQLite's journal and settings: whatever a data source or its file ask for, every connection of the engine
 // works with a write-ahead log and full syncs, waits for another program as long as its data source says,
-// and no reader holds a save up.
+// and no reader holds a save up. On either database, a call that waits for another program can be stopped.
 #include "engine/kordata.h"
 #include "platform/core/files.h"
 #include "records/logoninfo.h"
@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <thread>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -30,15 +31,16 @@ std::string Shell(const TestDatabase& database, const std::string& sql)
     return output.substr(0, output.find_last_not_of('\n') + 1);
 }
 
-/// Another program that has run `sql` on the database, and holds on to what that took until it is ended.
-std::unique_ptr<ChildProcess> Holding(const TestDatabase& database, const std::string& sql)
+/// Another program that has run `sql` on the database, and holds on to what that took until it is ended or
+/// the seconds have passed.
+std::unique_ptr<ChildProcess> Holding(const TestDatabase& database, const std::string& sql, int seconds = 60)
 {
     // The shell writes nothing out before it ends, but runs a command only after what came before.
     const std::filesystem::path mark = database.File().parent_path() / "holding";
     std::filesystem::remove(mark);
     auto holder = std::make_unique<ChildProcess>(
         std::vector<std::string>{"sqlite3", "-batch", "-cmd", sql, database.File(),
-                                 ".shell touch " + mark.native(), ".shell sleep 60"});
+                                 ".shell touch " + mark.native(), ".shell sleep " + std::to_string(seconds)});
     EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(mark) || holder->HasEnded(); }));
     EXPECT_FALSE(holder->HasEnded()) << holder->Output();
     return holder;
@@ -120,6 +122,21 @@ protected:
         KSAccount account;
         account.Code = code;
         return KEInsertAccount(&account, KEFlag::Row);
+    }
+
+    /// Logged on with the file in `journal`: a reader beside the logon keeps a rollback journal as it is.
+    static void LogonIn(const TestDatabase& database, const std::string& journal)
+    {
+        ASSERT_EQ(Shell(database, "PRAGMA journal_mode = " + journal), journal);
+        const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Users;");
+        ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+        ASSERT_EQ(Pragma(connection, "journal_mode"), journal);
+    }
+
+    static std::chrono::milliseconds Since(std::chrono::steady_clock::time_point start)
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     start);
     }
 
     static inline std::vector<std::string> messages;
@@ -233,6 +250,165 @@ TEST_F(Journals, ASaveThatAnotherProgramHoldsUpWaitsTheTimeoutOnceAndSaysWhy)
     writer.reset();
     EXPECT_EQ(InsertAccount("ACME"), KEResult::Ok);
     EXPECT_EQ(database.Count("Account"), 1);
+}
+
+TEST_F(Journals, ASaveWaitsForAnotherProgramUpToTheTimeoutOnceInEitherJournal)
+{
+    const struct {
+        const char* journal;
+        const char* holder;
+    } cases[] = {
+        {"delete", "BEGIN; SELECT count(*) FROM Account;"}, // A reader keeps the commit out.
+        {"delete", "BEGIN IMMEDIATE;"},
+        {"wal", "BEGIN IMMEDIATE;"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.journal) + ", " + c.holder;
+        TestDatabase database(DatabaseKind::SQLite);
+        ChangeSetting(database, "Timeout", "Timeout = 2000");
+        LogonIn(database, c.journal);
+
+        auto holder = Holding(database, c.holder);
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_NE(InsertAccount("Refused"), KEResult::Ok) << name;
+        EXPECT_GT(Since(start), 1900ms) << name;
+        EXPECT_LT(Since(start), 3500ms) << name;
+        ASSERT_EQ(messages.size(), 1) << name;
+        EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database")) << name;
+        holder.reset();
+
+        holder = Holding(database, c.holder, 1);
+        start = std::chrono::steady_clock::now();
+        EXPECT_EQ(InsertAccount("Waited"), KEResult::Ok) << name;
+        EXPECT_GT(Since(start), 500ms) << name;
+        EXPECT_EQ(database.Value("SELECT Code FROM Account"), "Waited") << name;
+        EXPECT_EQ(messages.size(), 1) << name;
+        KELogoff();
+        messages.clear();
+    }
+}
+
+TEST_F(Journals, AReadThatAnotherProgramHoldsUpSpeaksOfNoChanges)
+{
+    const TestDatabase database(DatabaseKind::SQLite);
+    ChangeSetting(database, "Timeout", "Timeout = 500");
+    LogonIn(database, "delete");
+    const auto writer = Holding(database, "BEGIN EXCLUSIVE;");
+    KSAccountList accounts;
+    EXPECT_NE(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database"));
+    EXPECT_THAT(messages[0], testing::Not(HasSubstr("change")));
+}
+
+/// Stops every wait at once, after it has tried the engine from inside and noted what it was told.
+struct StoppingWaits {
+    StoppingWaits() { KESetWaitHandler(Stop); }
+    ~StoppingWaits() { KESetWaitHandler(nullptr); }
+
+    static int Stop(int waited, int timeout)
+    {
+        if (waited < 0) {
+            ++ends;
+            return 0;
+        }
+        timeouts.push_back(timeout);
+        KSAccountList accounts;
+        nested.push_back(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row));
+        nested.push_back(InsertAccountFromInside());
+        return 1;
+    }
+
+    static int InsertAccountFromInside()
+    {
+        KSAccount account;
+        account.Code = "Nested";
+        return KEInsertAccount(&account, KEFlag::Row);
+    }
+
+    static inline std::vector<int> timeouts;
+    static inline std::vector<int> nested;
+    static inline int ends = 0;
+};
+
+TEST_F(Journals, AWaitCountsATimeoutThatIsNoPositiveNumberAsAMinuteAndCanBeStopped)
+{
+    const struct {
+        const char* setting;
+        int timeout;
+    } cases[] = {
+        {"Timeout = 0", 60'000}, {"Timeout = -5", 60'000}, {"Timeout = soon", 60'000},
+        {"Timeout =", 60'000},   {"Timeout = 2500", 2500},
+    };
+    for (const auto& c : cases) {
+        TestDatabase database(DatabaseKind::SQLite);
+        ChangeSetting(database, "Timeout", c.setting);
+        ASSERT_EQ(Logon(database.Name()), KEResult::Ok) << c.setting;
+        const auto writer = Holding(database, "BEGIN IMMEDIATE;");
+        const StoppingWaits waits;
+        StoppingWaits::timeouts.clear();
+        StoppingWaits::nested.clear();
+        StoppingWaits::ends = 0;
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NE(InsertAccount("Stopped"), KEResult::Ok) << c.setting;
+        EXPECT_LT(Since(start), 1000ms) << c.setting;
+        EXPECT_EQ(StoppingWaits::timeouts, std::vector<int>{c.timeout}) << c.setting;
+        EXPECT_EQ(StoppingWaits::ends, 1) << c.setting;
+        // Nothing joins the operation that waits.
+        EXPECT_EQ(StoppingWaits::nested, (std::vector<int>{KEResult::Failed, KEResult::Failed})) << c.setting;
+        ASSERT_EQ(messages.size(), 1) << c.setting;
+        EXPECT_THAT(messages[0], HasSubstr("your changes are kept")) << c.setting;
+        EXPECT_EQ(database.Count("Account"), 0) << c.setting;
+        KELogoff();
+        messages.clear();
+    }
+}
+
+TEST_F(Journals, OnPostgreSqlASaveThatARowLockHoldsUpWaitsTheTimeoutAndCanBeStopped)
+{
+    TestDatabase database(DatabaseKind::PostgreSQL);
+    ChangeSetting(database, "Timeout", "Timeout = 2000");
+    ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+    KSAccount account;
+    account.Code = "ACME";
+    ASSERT_EQ(KEInsertAccount(&account, KEFlag::Row), KEResult::Ok);
+    const auto modify = [&](const char* name) {
+        account.Name = name;
+        return KEModifyAccount(&account, nullptr, KEFlag::Row);
+    };
+    // Another connection locks the row that the save needs, after the counters that it takes first.
+    const auto holdRow = [&] {
+        database.Connection().Execute("UPDATE Account SET Name = Name WHERE Code = 'ACME'");
+    };
+
+    holdRow();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(modify("Refused"), KEResult::Ok);
+    EXPECT_GT(Since(start), 1900ms);
+    EXPECT_LT(Since(start), 3500ms);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database"));
+
+    {
+        const StoppingWaits waits;
+        StoppingWaits::timeouts.clear();
+        start = std::chrono::steady_clock::now();
+        EXPECT_NE(modify("Stopped"), KEResult::Ok);
+        EXPECT_LT(Since(start), 1000ms);
+        EXPECT_EQ(StoppingWaits::timeouts, std::vector<int>{2000});
+    }
+
+    std::jthread letGo([&] {
+        std::this_thread::sleep_for(1s);
+        database.Connection().Commit();
+    });
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(modify("Waited"), KEResult::Ok);
+    EXPECT_GT(Since(start), 500ms);
+    letGo.join();
+    EXPECT_EQ(database.Value("SELECT Name FROM Account"), "Waited");
+    EXPECT_EQ(messages.size(), 2);
 }
 
 } // namespace

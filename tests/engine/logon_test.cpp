@@ -153,6 +153,35 @@ TEST_P(Logons, ConnectAgainByThemselvesButNotInsideATransaction)
     EXPECT_EQ(Fetch(), KEResult::Ok);
 }
 
+TEST_P(Logons, ConnectAgainWhenTheFirstStatementFindsTheServerRestarted)
+{
+    KSGroup group;
+    group.GroupID = "Support";
+    ASSERT_EQ(KEInsertGroup(&group, KEFlag::Row), KEResult::Ok);
+    group.Permissions = 0x8;
+    const struct {
+        const char* operation;
+        std::function<int()> run;
+    } cases[] = {
+        {"read", [] { return Fetch(); }},
+        {"write", [&] { return KEModifyGroup(&group, nullptr, KEFlag::Row); }},
+        {"read under the lock",
+         [] {
+             KELock();
+             const int result = Fetch();
+             KEUnLock();
+             return result;
+         }},
+    };
+    for (const auto& c : cases) {
+        database.TakeOffline();
+        database.BringOnline();
+        EXPECT_EQ(c.run(), KEResult::Ok) << c.operation;
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(database.Value("SELECT AccountFetch FROM Group_Security"), "1");
+}
+
 TEST_P(Logons, DescribeTheDataSource)
 {
     KSDBVersionInfo version;
@@ -207,6 +236,24 @@ TEST_P(Logons, NeedNoLogoffBeforeTheProcessEnds)
         std::exit(3);
     };
     EXPECT_EXIT(endWhilePolling(), testing::ExitedWithCode(0), "");
+}
+
+/// A file does not go away under an open connection.
+using LostConnections = EngineTest;
+INSTANTIATE_TEST_SUITE_P(, LostConnections, testing::Values(DatabaseKind::PostgreSQL), DatabaseName);
+
+TEST_P(LostConnections, AreToldOnce)
+{
+    KSGroup group;
+    group.GroupID = "Support";
+    ASSERT_EQ(KEInsertGroup(&group, KEFlag::Row), KEResult::Ok);
+    database.TakeOffline();
+    EXPECT_EQ(KEModifyGroup(&group, nullptr, KEFlag::Row), Reported);
+    database.BringOnline();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].Message, "The connection has been lost");
+    KSUserList users;
+    EXPECT_EQ(KEFetchUsers(&users, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
 }
 
 } // namespace

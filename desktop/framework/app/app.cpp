@@ -2,6 +2,7 @@
 #include "desktop/framework/app/app.h"
 
 #include "desktop/errors/databasemessage.h"
+#include "desktop/errors/waitdialog.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/app/session.h"
 #include "desktop/framework/commands.h"
@@ -81,6 +82,7 @@ int KSApp::Run()
 bool KSApp::InitInstance()
 {
     InstallDatabaseMessageHandler();
+    InstallWaitDialog();
     KSSettings::CreateDefaultSection();
     Session().SetLast(Settings().ReadApplication(Session().Role()));
     return true;
@@ -89,6 +91,7 @@ bool KSApp::InitInstance()
 void KSApp::ExitInstance()
 {
     Logoff();
+    RemoveWaitDialog();
     RemoveDatabaseMessageHandler();
 }
 

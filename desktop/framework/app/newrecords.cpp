@@ -67,12 +67,18 @@ KSIncident& NewIncident()
 }
 
 /// Numbered by the cached projects, unless a cached one holds that path already, be it only as the stored
-/// path of a project that is being renamed: storing the new one would then fail.
+/// path of a project that is being renamed: storing the new one would then fail. The name of the settings is
+/// cut where the number would not leave the path room in the Project column.
 QString FreeNumberedName(const KSProjectList& projects, const KSProject* parent)
 {
     const std::string below = (parent ? std::string(parent->Name) : std::string()) + PathSeparator;
+    const std::size_t taken = core::CountCharacters(below);
+    const std::size_t room = KSProject::PathLimit - std::min(taken, KSProject::PathLimit);
+    const std::string& base = App().Settings().DefProject;
     for (std::size_t number = projects.GetCount();; ++number) {
-        const QString name = AppTexts::NumberedName(App().Settings().DefProject, number);
+        const std::size_t numbering = core::CountCharacters(ui::FromQt(AppTexts::NumberedName("", number)));
+        const std::string_view fitting = core::LeftCharacters(base, room - std::min(room, numbering));
+        const QString name = AppTexts::NumberedName(std::string(fitting), number);
         const std::string path = below + ui::FromQt(name);
         if (std::ranges::none_of(projects, [&path](const KSProject& project) {
                 return project.HasName(path) || core::EqualNoCase(project.SavedPath, path);

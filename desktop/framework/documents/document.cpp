@@ -3,6 +3,7 @@
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/newrecords.h"
 #include "desktop/framework/commands.h"
+#include "desktop/framework/documents/formview.h"
 #include "desktop/framework/documents/texts.h"
 #include "desktop/framework/operations/cacheupdates.h"
 #include "desktop/framework/operations/placement.h"
@@ -12,6 +13,8 @@
 #include "desktop/framework/texts.h"
 #include "platform/ui/childwindow.h"
 #include "records/base/recordlist.h"
+
+#include <algorithm>
 
 KSDocument::KSDocument(KSEntity entity) : m_entity(entity)
 {
@@ -56,6 +59,14 @@ void KSDocument::SetRecordModified(KSRecordBits parts)
         return;
     KSMarkChanged(*m_record, parts);
     SetTitle();
+}
+
+bool KSDocument::FitViews()
+{
+    return std::ranges::all_of(Views(), [](ui::View* view) {
+        auto* form = dynamic_cast<KSFormView*>(view);
+        return !form || form->FitTexts();
+    });
 }
 
 bool KSDocument::IsModified() const

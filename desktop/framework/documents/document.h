@@ -25,6 +25,10 @@ public:
     /// True while the document discards its own record, which is then no reason to close it.
     bool IsDeleting() const { return m_deleting; }
 
+    /// Before a store, whose views have been saved: the forms cut each value that cannot be stored, after
+    /// a message. False when one is refused.
+    bool FitViews();
+
     /// Builds the title anew.
     void SetTitle();
     void ActivateFrame();

@@ -12,11 +12,8 @@ bool KSCheckTextLength(ui::Text fieldName, std::string& text, std::size_t limit)
     const std::size_t length = core::CountCharacters(text);
     if (length < limit)
         return false;
-    std::size_t kept = core::LeftCharacters(text, limit - 1).size();
-    if (kept > 0 && text.compare(kept - 1, 2, "\r\n") == 0)
-        --kept;
-    text.resize(kept);
-    ui::ShowError(DocumentTexts::Truncated(fieldName, length, limit - 1));
+    text.resize(core::LeftWholeLineBreaks(text, limit - 1).size());
+    ui::ShowError(DocumentTexts::Truncated(fieldName, length, core::CountCharacters(text)));
     return true;
 }
 

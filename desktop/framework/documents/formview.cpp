@@ -64,6 +64,21 @@ bool KSFormView::Save()
     return accepted;
 }
 
+bool KSFormView::FitTexts()
+{
+    bool cut = false;
+    for (KSTextBinding& text : m_texts) {
+        if (!GetRecord() || !text.CannotStore(*GetRecord()))
+            continue;
+        if (!text.Fit(*GetRecord()))
+            return false;
+        cut = true;
+    }
+    if (cut)
+        AnnounceChange();
+    return true;
+}
+
 void KSFormView::Bind(QWidget* box, const KSField& field, ui::Text name)
 {
     Bind(box, KSValueOfField(*GetRecord(), field, name));

@@ -32,6 +32,10 @@ public:
     void OnUpdate(const QObject* sender, KSUpdate code, const KSUpdateHint* hint) override;
     bool Save() override;
 
+    /// Before a store: cuts each value that its column cannot store, typed or not, after the message that
+    /// Save gives. False when one is refused.
+    bool FitTexts();
+
 protected:
     /// Fills the controls that are not bound, and the items of those that are. Lists of choices need filling
     /// only for KSUpdate::General and KSUpdate::Refresh.

@@ -2,6 +2,7 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/documents/fieldtext.h"
+#include "platform/core/text.h"
 #include "platform/ui/texts.h"
 #include "records/base/layout.h"
 
@@ -120,6 +121,20 @@ bool KSTextBinding::Save(KSRecord& record)
     if (alive && !m_pending)
         m_known = m_value.read(record);
     return !m_pending;
+}
+
+bool KSTextBinding::CannotStore(const KSRecord& record) const
+{
+    if (m_shownRecord != &record || m_value.limit >= LongTextLimit)
+        return false;
+    const std::string value = m_value.read(record);
+    return value.size() > m_value.limit && core::CountCharacters(value) > m_value.limit;
+}
+
+bool KSTextBinding::Fit(KSRecord& record)
+{
+    m_pending = true;
+    return Save(record);
 }
 
 std::string KSTextBinding::BoxText() const

@@ -62,6 +62,14 @@ public:
     /// Checks the length of what was typed and writes it. False when it is refused.
     bool Save(KSRecord& record);
 
+    /// Whether the value, typed or not, is longer than its column stores. A box of LongTextLimit stands for a
+    /// column that stores more.
+    bool CannotStore(const KSRecord& record) const;
+
+    /// Cuts a value that the column cannot store as Save cuts a typed one, after the same message, and
+    /// writes it. False when it is refused.
+    bool Fit(KSRecord& record);
+
 private:
     std::string BoxText() const;
     void Show(const std::string& text);

@@ -69,6 +69,8 @@ bool KSOperations::Modify(KSRecord& record)
         return false;
     if (!KSNeedsStoring(record))
         return true;
+    if (KSDocument* document = App().FindOpenDocument(record); document && !document->FitViews())
+        return false;
     if (!KSConnectFor(record))
         return false;
     if (const KSVerdict verdict = AskBeforeStoring(record, entity); verdict != KSVerdict::Proceed)

@@ -2,6 +2,8 @@
 
 #include "desktop/interchange/datafile/lineformat.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "records/base/layout.h"
 #include "records/records.h"
 
 #include <algorithm>
@@ -28,6 +30,26 @@ bool AppendToFile(const std::filesystem::path& path, const std::string& text, co
     std::error_code error;
     const auto earlier = std::filesystem::exists(path, error) ? core::ReadFile(path) : std::string();
     return earlier && core::WriteFile(path, *earlier + text, access);
+}
+
+/// Cuts each value that is longer than its column stores, as a window cuts a typed one, and tells which.
+void FitToColumns(KSRecord& record, std::size_t line, const KSTranslateOptions& options,
+                  const KSKnownRecords& known, std::vector<KSCutValue>& cut)
+{
+    if (!known.limitOf)
+        return;
+    for (const KSColumnIndex index : options.FieldOrder) {
+        const KSDataColumn* column = KSColumnAt(options.Table, index);
+        const std::size_t limit = column ? known.limitOf(column->name) : NoLimit;
+        if (limit == NoLimit)
+            continue;
+        const std::string value = column->get(record);
+        if (value.size() <= limit || core::CountCharacters(value) <= limit)
+            continue;
+        const std::string_view fitting = core::LeftWholeLineBreaks(value, limit);
+        column->set(record, &fitting);
+        cut.push_back({line, column->name, limit});
+    }
 }
 
 } // namespace
@@ -71,16 +93,21 @@ std::optional<KSImportReport> KSReadDataFile(const std::filesystem::path& path,
 
     KSImportReport report;
     std::string rejects;
-    while (!rest.empty() && !report.stoppedAt) {
+    for (std::size_t number = 1, next = 1; !rest.empty() && !report.stoppedAt; number = next) {
         const std::string_view line = ReadLine(rest, options.QuoteChar);
+        next += static_cast<std::size_t>(std::ranges::count(line, '\n'));
         progress(file->size() - rest.size(), file->size());
         if (IsBlankLine(line, options))
             continue;
 
         std::unique_ptr<KSRecord> record = KSMakeRecord(options.Table);
         const bool whole = ReadRecord(line, options, *record);
+        std::vector<KSCutValue> cut;
+        if (whole)
+            FitToColumns(*record, number, options, known, cut);
         switch (whole ? KSCheckImported(*record, options, known) : KSCheckResult::Reject) {
         case KSCheckResult::Accept:
+            report.cut.insert(report.cut.end(), cut.begin(), cut.end());
             take(std::move(record));
             break;
         case KSCheckResult::Reject:
@@ -88,7 +115,7 @@ std::optional<KSImportReport> KSReadDataFile(const std::filesystem::path& path,
             AppendReject(rejects, line);
             break;
         case KSCheckResult::Stop:
-            report.stoppedAt = 1 + static_cast<std::size_t>(std::count(file->data(), line.data(), '\n'));
+            report.stoppedAt = number;
             break;
         }
     }

@@ -13,10 +13,18 @@ using KSTransferProgress = std::function<void(std::size_t done, std::size_t tota
 /// A record of the table's class, as it is where a file has no column for it.
 std::unique_ptr<KSRecord> KSMakeRecord(KSDataTable table);
 
+/// A value of the file that its column could not hold, and that was cut to fit.
+struct KSCutValue {
+    std::size_t line;
+    std::string column;
+    std::size_t limit;
+};
+
 struct KSImportReport {
-    std::size_t malformed = 0; ///< Lines that are no record, such as those that are too short.
-    std::size_t rejected = 0;  ///< Lines that KSRecovery::Reject has kept out.
-    std::size_t stoppedAt = 0; ///< The number of the line at which KSRecovery::Fail stopped, or 0.
+    std::size_t malformed = 0;   ///< Lines that are no record, such as those that are too short.
+    std::size_t rejected = 0;    ///< Lines that KSRecovery::Reject has kept out.
+    std::size_t stoppedAt = 0;   ///< The number of the line at which KSRecovery::Fail stopped, or 0.
+    std::vector<KSCutValue> cut; ///< In the order of the file.
 
     /// Where the malformed and the rejected lines go; empty when the options name no file.
     std::filesystem::path rejectFile;

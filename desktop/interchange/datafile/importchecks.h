@@ -4,6 +4,8 @@
 #include "desktop/interchange/datafile/translateoptions.h"
 #include "records/configuration.h"
 
+#include <string_view>
+
 /// What the references of imported records are looked up in.
 struct KSKnownRecords {
     KSConfiguration& configuration;
@@ -13,6 +15,10 @@ struct KSKnownRecords {
     // For KSRecovery::Create. Each adds a record to the list above.
     std::function<KSProject&()> newProject;
     std::function<KSUser&()> newUser;
+
+    /// The most characters that the table's column of that name stores, or NoLimit; without it, no value is
+    /// cut.
+    std::function<std::size_t(std::string_view column)> limitOf;
 };
 
 enum class KSCheckResult { Accept, Reject, Stop };

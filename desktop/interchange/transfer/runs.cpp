@@ -11,8 +11,10 @@
 #include "desktop/interchange/datafile/datafile.h"
 #include "desktop/interchange/transfer/datasets.h"
 #include "desktop/interchange/transfer/texts.h"
+#include "engine/kordata.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/texts.h"
+#include "records/base/layout.h"
 #include "records/imported.h"
 #include "records/records.h"
 
@@ -128,11 +130,25 @@ private:
     KSRecordList& m_imported;
 };
 
+/// The first few, for a line of the report.
+QString CutValues(const std::vector<KSCutValue>& cut)
+{
+    constexpr std::size_t shown = 10;
+    QStringList values;
+    for (std::size_t i = 0; i < std::min(shown, cut.size()); ++i)
+        values += Texts::CutValue(cut[i].column, cut[i].line, cut[i].limit);
+    if (cut.size() > shown)
+        values += Texts::MoreCut(cut.size() - shown);
+    return Texts::Cut(values.join(", "));
+}
+
 void ShowReport(const KSImportReport& report)
 {
     QStringList lines;
     if (report.stoppedAt)
         lines += Texts::Stopped(report.stoppedAt);
+    if (!report.cut.empty())
+        lines += CutValues(report.cut);
     if (report.malformed)
         lines += Texts::Malformed(report.malformed);
     if (report.rejected)
@@ -148,13 +164,34 @@ void ShowReport(const KSImportReport& report)
         ui::Warn(lines.join('\n'));
 }
 
+/// As the engine describes the table's columns.
+std::function<std::size_t(std::string_view)> ColumnLimits(KSDataTable table)
+{
+    KSTableList tables;
+    DisplayErrorMessage(KEFetchTables(&tables));
+    const QString plural = KSDatasetOf(table).plural();
+    const auto described = std::ranges::find_if(
+        tables, [&](const KSTableInfo& info) { return ui::ToQt(info.DisplayName) == plural; });
+    if (described == tables.end())
+        return {};
+    return [columns = described->Columns](std::string_view name) -> std::size_t {
+        const auto column = std::ranges::find(columns, name, &KSColumnInfo::Name);
+        const bool limited =
+            column != columns.end() && column->Type == KSColumnType::Text && column->Size > 0;
+        return limited ? static_cast<std::size_t>(column->Size - 1) : NoLimit;
+    };
+}
+
 std::optional<KSImportReport> ReadIntoCache(const std::filesystem::path& file,
                                             const KSTranslateOptions& options, KSRecordList& imported)
 {
     KSRecordCache& cache = App().Cache();
-    const KSKnownRecords known{cache.Configuration, cache.Projects, cache.Users,
+    const KSKnownRecords known{cache.Configuration,
+                               cache.Projects,
+                               cache.Users,
                                []() -> KSProject& { return Announced(NewProject()); },
-                               []() -> KSUser& { return Announced(NewUser()); }};
+                               []() -> KSUser& { return Announced(NewUser()); },
+                               ColumnLimits(options.Table)};
     Intake intake(options, imported);
     const auto take = [&](std::unique_ptr<KSRecord> read) { intake.Take(std::move(read)); };
 

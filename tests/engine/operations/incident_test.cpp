@@ -1,3 +1,4 @@
+#include "engine/datasource/odbcini.h"
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
 #include "services/attachments/korfiles.h"
@@ -6,6 +7,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/refusedpaths.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <future>
@@ -170,6 +172,36 @@ TEST_P(IncidentOperations, AModifyKeepsTheLinksThatItDoesNotKnowOf)
     ASSERT_EQ(KEModifyIncident(&seen, nullptr, RowAndSets), 0);
     EXPECT_EQ(Links(), (Texts{"1|3|Related", "2|1|Duplicate"}));
     EXPECT_EQ(database.Count("Incident_Contacts"), 1);
+}
+
+TEST_P(IncidentOperations, ATextThatTheDriverReadsOnlyUpToAZeroCharacterIsNeverWrittenBackCut)
+{
+    if (GetParam() == DatabaseKind::PostgreSQL)
+        GTEST_SKIP() << "PostgreSQL stores no zero character in a text";
+    NewIncident("Crash", "/Open");
+    database.Execute("UPDATE Incident SET Description = 'before' || X'00' || 'after NUL', "
+                     "WorkAround = 'w' || X'00' || 'x'");
+    const auto stored = [this] {
+        return database.Value("SELECT Subject, hex(Description), hex(WorkAround) FROM Incident");
+    };
+    const std::string whole = "|6265666F7265006166746572204E554C|770078";
+
+    KSIncident& incident = Fetched(1, FreshRow);
+    ASSERT_EQ(incident.Description, "before");
+    incident.Subject = "Crash at start";
+    errors.clear();
+    ASSERT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), 0);
+    EXPECT_EQ(stored(), "Crash at start" + whole);
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0].SqlState, "01K00");
+    EXPECT_THAT(errors[0].Message, testing::StartsWith("Description holds a zero character"));
+    EXPECT_THAT(errors[1].Message, testing::StartsWith("WorkAround holds a zero character"));
+
+    // A text that the user has changed is stored as it is now.
+    incident.Description = "before, and now after";
+    ASSERT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), 0);
+    EXPECT_EQ(database.Value("SELECT Description, hex(WorkAround) FROM Incident"),
+              "before, and now after|770078");
 }
 
 TEST_P(IncidentOperations, TheOlderOfTwoWritersIsRefusedWhateverItWrites)
@@ -407,6 +439,73 @@ TEST_P(IncidentDocuments, NoneIsStoredFromTheDatabaseOrFromWhatIsNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(directory / "store"));
     EXPECT_THAT(paths.Changes(), testing::IsEmpty());
     EXPECT_EQ(database.Contents(), before);
+}
+
+TEST_P(IncidentDocuments, ASaveThatGivesUpLeavesTheFileThatAnotherSaveTakesUp)
+{
+    // Two more data sources on the one file, which wait for the database for as long as they say.
+    const auto waiting = [&](const std::string& timeout) {
+        datasource::Attributes attributes = datasource::SqliteAttributes(database.File());
+        std::ranges::find(attributes, "Timeout", &datasource::Attributes::value_type::first)->second =
+            timeout;
+        const std::string name = database.Name() + "Waiting" + timeout;
+        datasource::Register(name, attributes);
+        return name;
+    };
+    const fs::path store = directory / "store";
+    const auto attacher = [&](const std::string& source, const fs::path& file) {
+        return ChildProcess({core::ProgramDirectory() / "../tests/attacher", source,
+                             TestDatabase::Administrator, TestDatabase::Password, store, file});
+    };
+    const std::string bytes = "the same bytes, under the same name";
+    for (const char* user : {"impatient", "patient"}) {
+        fs::create_directory(directory / user);
+        ASSERT_TRUE(core::WriteFile(directory / user / "crash.log", bytes));
+    }
+
+    // A third program holds the database until the first save has given up.
+    database.Connection().Execute("UPDATE Defaults SET NextStamp = NextStamp");
+    ChildProcess impatient = attacher(waiting("2000"), directory / "impatient/crash.log");
+    ASSERT_TRUE(Eventually([&] { return !fs::is_empty(store) || impatient.HasEnded(); }));
+    ChildProcess patient = attacher(waiting("30000"), directory / "patient/crash.log");
+    EXPECT_EQ(impatient.Wait(), 1) << impatient.Output();
+    database.Connection().Rollback();
+    ASSERT_EQ(patient.Wait(), 0) << patient.Output();
+
+    const Texts named = database.Rows("SELECT DocumentID FROM Incident_Documents");
+    ASSERT_EQ(named, Texts{"crash.log"});
+    EXPECT_EQ(core::ReadFile(store / named.front()), bytes);
+    EXPECT_EQ(Each(fs::directory_iterator(store),
+                   [](const fs::directory_entry& entry) { return entry.path().filename().string(); }),
+              named);
+}
+
+// Only a server can end a transaction of the engine's from outside.
+using IncidentDocumentsOnAServer = IncidentOperations;
+INSTANTIATE_TEST_SUITE_P(, IncidentDocumentsOnAServer, testing::Values(DatabaseKind::PostgreSQL),
+                         DatabaseName);
+
+TEST_P(IncidentDocumentsOnAServer, ARollbackAfterTheServerEndedTheTransactionLeavesWhatAnotherSaveTookUp)
+{
+    const std::string bytes = "stored by a transaction that the server ends";
+    KSIncident incident;
+    Attach(incident, "crash.log", bytes);
+    KEBeginTransaction();
+    ASSERT_EQ(KEInsertIncident(&incident, RowAndSets), 0);
+    database.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                     " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+
+    ASSERT_TRUE(core::WriteFile(directory / "crash.log", bytes));
+    ChildProcess other({core::ProgramDirectory() / "../tests/attacher", database.Name(),
+                        TestDatabase::Administrator, TestDatabase::Password, directory / "store",
+                        directory / "crash.log"});
+    ASSERT_EQ(other.Wait(), 0) << other.Output();
+    KEEndTransaction(1);
+
+    EXPECT_EQ(
+        database.Rows("SELECT Subject, DocumentID FROM Incident JOIN Incident_Documents USING (IncidentID)"),
+        Texts{"Attached|crash.log"});
+    EXPECT_EQ(core::ReadFile(directory / "store/crash.log"), bytes);
 }
 
 TEST_P(IncidentOperations, ADeleteBySelectionTakesTheSetsOfThoseIncidentsOnly)

@@ -60,6 +60,7 @@ TEST_P(Users, KeepEntriesThatWereNeverRead)
     ASSERT_EQ(KEModifyUser(user.get(), nullptr, WithSecurity), KEResult::Ok);
     EXPECT_THAT(Entries("ann"), ElementsAre("/A"));
 
+    database.Execute("INSERT INTO Project (Name) VALUES ('/B')");
     user->AddSecurityEntry(std::make_unique<KSSecurity>("/B", "Any"));
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(KEModifyUser(user.get(), nullptr, WithSecurity), KEResult::Ok);
@@ -88,6 +89,48 @@ TEST_P(Users, ListBringsEachUsersEntries)
     ASSERT_EQ(users.GetCount(), 2U);
     EXPECT_EQ(users.FindByName("ann")->GetSecurity().GetCount(), 2U);
     EXPECT_TRUE(users.FindByName("admin")->GetSecurity().IsEmpty());
+}
+
+TEST_P(Users, AnEntryNeedsAProjectAtItsPathOrBelowIt)
+{
+    AddUser("ann", {{"/Tools/Editor", 1}});
+    KSProject renamed;
+    renamed.SetPath("/Old");
+    ASSERT_EQ(KEInsertProject(&renamed, KEFlag::Row), KEResult::Ok);
+    renamed.SetPath("/New");
+    ASSERT_EQ(KEModifyProject(&renamed, nullptr, KEFlag::Row), KEResult::Ok);
+
+    const struct {
+        const char* path;
+        bool stored;
+    } cases[] = {
+        {"/new", true},  {"/Tools", true}, {"", true},
+        {"/Old", false}, {"/Tool", false}, {"/Tools/Editor/UI", false},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        const auto user = Fetch("ann", WithSecurity);
+        user->AddSecurityEntry(std::make_unique<KSSecurity>(c.path, "Group 0"));
+        EXPECT_EQ(KEModifyUser(user.get(), nullptr, WithSecurity), c.stored ? KEResult::Ok : Reported)
+            << c.path;
+        EXPECT_EQ(database.Value("SELECT COUNT(*) FROM Project_Security WHERE COALESCE(ProjectName, '') = ?",
+                                 {std::string(c.path)}),
+                  c.stored ? "1" : "0")
+            << c.path;
+        if (!c.stored) {
+            ASSERT_EQ(errors.size(), 1U) << c.path;
+            EXPECT_EQ(errors[0].SqlState, "23000");
+            EXPECT_THAT(errors[0].Message,
+                        testing::StartsWith("There is no project \"" + std::string(c.path)));
+        }
+    }
+
+    KSUser bob;
+    bob.UserID = "bob";
+    bob.AddSecurityEntry(std::make_unique<KSSecurity>("/Old", "Group 0"));
+    EXPECT_EQ(KEInsertUser(&bob, WithSecurity), Reported);
+    EXPECT_EQ(database.Count("Users WHERE UserID = 'bob'"), 0) << "nothing of the user is stored";
+    EXPECT_EQ(KEInsertUser(&bob, WithSecurity | KEFlag::Restore), KEResult::Ok) << "a load restores it";
 }
 
 TEST_P(Users, WithAnEntryMayNotAdministerUnlessTheyHoldTheLock)
@@ -148,6 +191,7 @@ TEST_P(Users, WithoutAnEntryCannotTouchTheAdministratorsAccount)
     EXPECT_EQ(KEDeleteUser(Fetch("admin").get(), nullptr, KEFlag::Row), KEResult::NoRight)
         << "nobody would be left";
     ASSERT_EQ(Logon("ann"), KEResult::Ok);
+    database.Execute("INSERT INTO Project (Name) VALUES ('/A')");
     const auto before = database.Contents();
     const auto admin = Fetch("admin");
     admin->Password = "mine now";

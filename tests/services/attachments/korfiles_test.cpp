@@ -128,6 +128,42 @@ TEST_F(Attachments, AnInsertTellsWhenItStoredNothingNew)
     EXPECT_EQ(Entries().size(), 2U);
 }
 
+TEST_F(Attachments, AnArrivingCopyIsNobodysUntilItIsNamed)
+{
+    Insert(File("a.txt", "stored"));
+    KSAttachedDocument& same = Document(File("same/a.txt", "stored"));
+    KSAttachedDocument& other = Document(File("other/b.txt", "arriving"));
+    KSAttachedDocument& dropped = Document(File("dropped/c.txt", "dropped"));
+    for (KSAttachedDocument* document : {&same, &other, &dropped}) {
+        const std::string path = document->Name;
+        ASSERT_EQ(KDInsertDocument(document, KDFlag::Arriving | KDFlag::RemoveSource), KDResult::Ok) << path;
+        EXPECT_EQ(document->Name, path);
+        EXPECT_TRUE(fs::exists(path));
+    }
+    EXPECT_TRUE(fs::equivalent(store / same.DocumentID, store / "a.txt"))
+        << "The same bytes were copied again";
+    KSAttachedDocumentList stored;
+    ASSERT_EQ(KDQueryDocuments(&stored), KDResult::Ok);
+    EXPECT_EQ(stored.GetCount(), 1U);
+    EXPECT_EQ(KDInsertDocument(&Document(File("b.txt", "arriving")), KDFlag::TellIfStored), KDResult::Ok);
+
+    ASSERT_EQ(KDDeleteDocument(&dropped), KDResult::Ok);
+    const struct {
+        KSAttachedDocument& document;
+        int result;
+        const char* id;
+    } cases[] = {
+        {same, KDResult::AlreadyStored, "a.txt"},
+        {other, KDResult::AlreadyStored, "b.txt"},
+        {dropped, KDResult::NoFile, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KDNameDocument(&c.document), c.result) << c.id;
+        EXPECT_EQ(c.document.DocumentID, c.id);
+    }
+    EXPECT_THAT(Entries(), UnorderedElementsAre("a.txt", "b.txt"));
+}
+
 TEST_F(Attachments, UsersWhoStoreAtOnceOverwriteNothing)
 {
     constexpr int Users = 16;
@@ -226,6 +262,7 @@ TEST_F(Attachments, PurgeRemovesTheCopiesOfInsertsThatCanNoLongerBeRunning)
         {".korvane-0123456789abcdef", 25h, false}, // whole, but never given its name
         {".korvane-5ca1ab1e.tmp", 23h, true},
         {".korvane-feedf00d.tmp", 0h, true},
+        {".korvane-0ddba11c0ffee000.arriving", 48h, true}, // another name, given just now, of an old file
     };
     for (const auto& c : cases) {
         if (!fs::exists(store / c.name))

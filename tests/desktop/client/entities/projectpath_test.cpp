@@ -1,4 +1,6 @@
 // Renaming and moving a project in its window.
+#include "desktop/framework/settings/settings.h"
+#include "platform/core/text.h"
 #include "tests/desktop/client/entities/entitywindowtest.h"
 #include "tests/support/database/databasetest.h"
 
@@ -131,6 +133,20 @@ TEST_P(ProjectPath, AChildsNameTakesWhatItsPathLeaves)
     Screenshot(Frame(), "project-namefull");
     Trigger(Cmd::Update);
     EXPECT_EQ(database.Value("SELECT Name FROM Project WHERE Name LIKE '/A/B/x%'"), "/A/B/" + longest);
+}
+
+TEST_P(ProjectPath, TheNameOfANewProjectLeavesRoomForItsNumber)
+{
+    std::string base(200, 'p');
+    for (int i = 0; i < 55; ++i)
+        base += "\u00e9";
+    App().Settings().DefProject = base;
+    Trigger(Cmd::NewProject);
+    const std::string name = TextOf(ActiveWindow(), "name");
+    EXPECT_EQ(core::CountCharacters(name), KSProject::PathLimit - 1) << name;
+    EXPECT_THAT(name, testing::MatchesRegex("p{200}(\u00e9)+ #[0-9]+"));
+    Trigger(Cmd::Insert);
+    EXPECT_EQ(database.Value("SELECT Name FROM Project WHERE Name LIKE '/p%'"), '/' + name);
 }
 
 } // namespace

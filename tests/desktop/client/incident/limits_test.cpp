@@ -32,6 +32,20 @@ protected:
         Focus(Form(), "description");
         return incident;
     }
+
+    /// As another program leaves it, past the column's own check.
+    void StoreLonger(const std::string& table, const std::string& column, const std::string& value)
+    {
+        const std::string update = "UPDATE " + table + " SET " + column + " = ?";
+        if (GetParam() == DatabaseKind::SQLite) {
+            database.Execute("PRAGMA ignore_check_constraints = ON");
+            database.Execute(update, {value});
+            database.Execute("PRAGMA ignore_check_constraints = OFF");
+        } else {
+            database.Execute("ALTER TABLE " + table + " ALTER COLUMN " + column + " TYPE TEXT");
+            database.Execute(update, {value});
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, IncidentLimits, BothDatabases(), DatabaseName);
@@ -200,7 +214,7 @@ TEST_P(IncidentLimits, TheCutOfATooLongTextNeverPartsACarriageReturnFromItsLineF
     OpenWithDescription(head + "\r\n" + std::string(101, 'y'));
     Press("Ctrl+End");
     Press("BackSpace");
-    ExpectMessage("Incident Description is 32867 characters long and will be truncated to 32766 characters");
+    ExpectMessage("Incident Description is 32867 characters long and will be truncated to 32765 characters");
     Trigger(Cmd::Update);
     EXPECT_EQ(Stored("Description"), head);
 
@@ -209,6 +223,67 @@ TEST_P(IncidentLimits, TheCutOfATooLongTextNeverPartsACarriageReturnFromItsLineF
     Press("z");
     Trigger(Cmd::Update);
     EXPECT_EQ(Stored("Description"), head + "z");
+
+    // A line break in a line box comes from elsewhere.
+    const std::string subject(127, 'a');
+    Trigger(Cmd::Close);
+    StoreLonger("Incident", "Subject", subject + "\r\nbc");
+    Restart();
+    FetchAll(KSEntity::Incident);
+    Open(*App().Cache().Incidents.GetAt(0));
+    Focus(Form(), "subject");
+    Press("End");
+    Press("BackSpace");
+    ExpectMessage("Incident Subject is 130 characters long and will be truncated to 127 characters");
+    Trigger(Cmd::Update);
+    EXPECT_EQ(Stored("Subject"), subject);
+}
+
+TEST_P(IncidentLimits, AStoredValueThatItsColumnCannotHoldIsCutAsATypedOneWhenAnotherEditIsSaved)
+{
+    StoreIncident("Crash", Tools());
+    StoreContact("Ann", "Lee");
+    StoreLonger("Incident", "Subject", std::string(130, 's'));
+    StoreLonger("Contact", "FirstName", std::string(40, 'f'));
+    Restart();
+
+    FetchAll(KSEntity::Incident);
+    Open(*App().Cache().Incidents.GetAt(0));
+    Type(Form(), "track", "T");
+    ExpectMessage("Incident Subject is 130 characters long and will be truncated to 128 characters");
+    Trigger(Cmd::Update);
+    VerifyExpectations();
+    EXPECT_EQ(Stored("Subject || '|' || IncidentName"), std::string(128, 's') + "|T");
+    EXPECT_EQ(TextOf(Form(), "subject"), std::string(128, 's'));
+    EXPECT_FALSE(IsEnabled(Cmd::Update));
+
+    FetchAll(KSEntity::Contact);
+    App().OpenRecordDocument(*App().Cache().Contacts.GetAt(0));
+    Settle();
+    Type(Form(), "last", "y");
+    ExpectMessage("Contact First Name is 40 characters long and will be truncated to 32 characters");
+    Trigger(Cmd::Update);
+    VerifyExpectations();
+    EXPECT_EQ(database.Value("SELECT FirstName || '|' || LastName FROM Contact"),
+              std::string(32, 'f') + "|y");
+}
+
+TEST_P(IncidentLimits, ATextWithAZeroCharacterFromAnotherProgramStaysWholeWhenAnotherEditIsSaved)
+{
+    if (GetParam() == DatabaseKind::PostgreSQL)
+        GTEST_SKIP() << "PostgreSQL stores no zero character in a text";
+    StoreIncident("Crash", Tools());
+    database.Execute("UPDATE Incident SET Description = 'before' || X'00' || 'after NUL'");
+    Restart();
+    Open(Fetched("Crash"));
+    EXPECT_THAT(TextOf(Form(), "description"), testing::StartsWith("before"));
+    Type(Form(), "subject", "Crash at start");
+    ExpectMessage("[01K00]::Description holds a zero character, stored by another program");
+    Trigger(Cmd::Update);
+    VerifyExpectations();
+    EXPECT_EQ(Stored("Subject || '|' || hex(Description)"),
+              "Crash at start|6265666F7265006166746572204E554C");
+    EXPECT_FALSE(IsEnabled(Cmd::Update));
 }
 
 TEST_P(IncidentLimits, ANoteAndItsHeaderAreStoredWithTheLineBreaksOfTheNoteHeader)

@@ -288,6 +288,33 @@ TEST_F(TransferTest, WhatAnImportCreatesIsStoredWithItsRecords)
     EXPECT_EQ(database.Count("Users WHERE UserID = 'bob' AND Password IS NOT NULL"), 1);
 }
 
+TEST_F(TransferTest, AValueLongerThanItsColumnIsCutAndTheReportSaysWhereAndToWhat)
+{
+    app.TranslateOptions().Recovery = KSRecovery::Create;
+    StoreProject("/Tools");
+    const std::string subject(130, 's'), track(40, 't'), status(33, 'p'), lines(127, 'l');
+    const std::string file = "short,/Tools,1,Open,\n"
+                             "\"" +
+                             subject + "\",/Tools,1,\"" + status + "\",\"" + track +
+                             "\"\n"
+                             "\"" +
+                             lines +
+                             "\r\nyz\",/Tools,1,Open,\n"
+                             "\"" +
+                             subject + "\",/Tools,1,Open,\n";
+    ExpectMessage(
+        "Values cut to the characters that their columns hold: Subject at line 2 to 128, Status at "
+        "line 2 to 32, IncidentName at line 2 to 32, Subject at line 3 to 128, Subject at line 5 to "
+        "128");
+    Import("Incidents", file, Mapping({"Subject", "ProjectName", "VersionName", "Status", "IncidentName"}));
+    ASSERT_TRUE(StoreAll(KSEntity::Incident));
+    const std::string cut(128, 's');
+    EXPECT_THAT(database.Rows("SELECT Subject, Status, IncidentName FROM Incident ORDER BY IncidentID"),
+                ElementsAre("short|Open|", cut + "|" + std::string(32, 'p') + "|" + std::string(32, 't'),
+                            lines + "\n|Open|", cut + "|Open|"));
+    EXPECT_EQ(database.Count("Status_Type WHERE Name = '" + std::string(32, 'p') + "'"), 1);
+}
+
 TEST_F(TransferTest, AnExportToAFullDiskLeavesTheOldFile)
 {
     constexpr std::size_t room = 1 << 20;

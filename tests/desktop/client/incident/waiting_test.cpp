@@ -1,0 +1,94 @@
+// A save that another program holds up: the window says that it waits, keeps painting, and lets the user stop
+// waiting with the edit kept.
+#include "tests/desktop/client/incident/incidenttest.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
+
+#include <gmock/gmock.h>
+
+#include <QDialog>
+#include <QEvent>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+    int count = 0;
+};
+
+class SavingBesideAHolder : public IncidentTest, public testing::WithParamInterface<DatabaseKind> {
+protected:
+    SavingBesideAHolder() : IncidentTest(GetParam()) {}
+
+    /// On SQLite another program holds the database; on PostgreSQL another connection the incident's row.
+    void Hold()
+    {
+        if (GetParam() == DatabaseKind::PostgreSQL) {
+            database.Connection().Execute("UPDATE Incident SET Subject = Subject");
+            return;
+        }
+        const std::filesystem::path mark = database.File().parent_path() / "holding";
+        m_holder = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"sqlite3", "-batch", "-cmd", "BEGIN IMMEDIATE;", database.File(),
+                                     ".shell touch " + mark.native(), ".shell sleep 60"});
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(mark); }));
+    }
+
+    void LetGo()
+    {
+        if (GetParam() == DatabaseKind::PostgreSQL)
+            database.Connection().Commit();
+        m_holder.reset();
+    }
+
+private:
+    std::unique_ptr<ChildProcess> m_holder;
+};
+
+INSTANTIATE_TEST_SUITE_P(, SavingBesideAHolder,
+                         testing::Values(DatabaseKind::SQLite, DatabaseKind::PostgreSQL),
+                         [](const auto& one) { return NameOf(one.param); });
+
+TEST_P(SavingBesideAHolder, ShowsTheWaitKeepsPaintingAndCanBeStoppedWithTheEditKept)
+{
+    OpenStored("Crash");
+    Type(Form(), "subject", "Crash when saving");
+    Hold();
+
+    PaintCounter paints(Form());
+    ExpectDialog("waitDialog", [&](QDialog& dialog) {
+        EXPECT_THAT(TextOf(dialog, "text"), testing::HasSubstr("Another program holds the database"));
+        Screenshot(dialog, std::string("wait-") + NameOf(GetParam()));
+        paints.count = 0;
+        Form().update();
+        EXPECT_TRUE(WaitUntil([&] { return paints.count > 0; })) << "The window paints while it waits";
+        Click(dialog, "stopWaiting");
+    });
+    ExpectMessage("Another program holds the database");
+    const auto start = std::chrono::steady_clock::now();
+    Press("Ctrl+S");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+    VerifyExpectations();
+    EXPECT_EQ(TextOf(Form(), "subject"), "Crash when saving");
+    EXPECT_TRUE(Title().ends_with('*')) << Title();
+
+    LetGo();
+    EXPECT_EQ(Stored("Subject"), "Crash");
+    Press("Ctrl+S");
+    EXPECT_EQ(Stored("Subject"), "Crash when saving");
+    EXPECT_FALSE(Title().ends_with('*')) << Title();
+}
+
+} // namespace
