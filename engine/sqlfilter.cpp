@@ -146,7 +146,7 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
         return {.checksPassword = false,
                 .filesQuery = "PRAGMA database_list",
                 .journalQuery = "PRAGMA journal_mode",
-                .journal = odbc::SqliteJournal,
+                .journal = odbc::SqliteJournal(),
                 .zeroPosition = "instr(%s, char(0))",
                 // A connection without a journal, or with one in memory only, cannot take back half a save
                 // that it was killed in. The change to a rollback journal takes no lock.

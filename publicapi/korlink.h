@@ -37,6 +37,16 @@
  * Lists
  *   A list fetch replaces the current results and sets `*count`; after a failure there are none and the
  *   count is 0. The KIGet function of the same kind reads them, from index 0 to count - 1.
+ *
+ * SQLite in the same process
+ *   Loading the library changes how every SQLite connection of the process locks its files, the host's own
+ *   through sqlite3, ODBC or Qt as well, as long as they use the system's SQLite library. Their locks then
+ *   belong to a description of each file instead of the process, so that no close() of a descriptor of the
+ *   file elsewhere in the process drops them; other programs are kept out as before. A file that the
+ *   process holds locked already as the library is loaded keeps the process's locks until SQLite's last
+ *   close of it. Call sqlite3_config(), if at all, before the library is loaded: it initialises SQLite.
+ *   A child made with fork() holds none of the parent's locks. A child made without the fork handlers (a
+ *   raw clone, _Fork) that does not run another program keeps them, as long as it lives.
  */
 #ifndef KORLINK_H
 #define KORLINK_H

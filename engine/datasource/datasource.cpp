@@ -149,7 +149,7 @@ void Create(const std::string& name, const fs::path& file, const Administrator& 
 
     const Attributes attributes = SqliteAttributes(path);
     FillDatabase(ConnectionString(attributes), administrator);
-    odbc::SetSqliteJournal(path, odbc::SqliteJournal);
+    odbc::SetSqliteJournal(path, odbc::SqliteJournal());
     Register(name, attributes);
     registered = true;
 }

@@ -1,10 +1,8 @@
 #include "engine/odbc/connection.h"
 
 #include "engine/odbc/datasources.h"
-#include "engine/odbc/sqlitefiles.h"
 #include "engine/odbc/statement.h"
 #include "platform/core/scopeexit.h"
-#include "platform/core/text.h"
 
 #include <thread>
 
@@ -54,7 +52,6 @@ SQLSMALLINT LengthOf(const std::string& text)
 
 Connection::Connection() : m_environment(std::make_unique<Handle>(SQL_HANDLE_ENV, nullptr))
 {
-    KeepSqliteLocksWithTheirFiles();
     m_environment->Check(
         SQLSetEnvAttr(*m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0));
     m_handle = std::make_unique<Handle>(SQL_HANDLE_DBC, m_environment.get());

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,60 @@ TEST_F(SqliteLocks, DieWithTheirProcessThoughAForkedChildLivesOn)
     EXPECT_TRUE(AnotherProgramMayWrite());
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(SqliteLocks, AreBusyWhileNoDescriptorIsLeftForThem)
+{
+    // In the rollback journal, SQLite's first lock of the file comes before it needs any other file.
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "full.db";
+    sqlite3* creating = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &creating), SQLITE_OK);
+    Run(creating, "CREATE TABLE t (a)");
+    sqlite3_close(creating);
+    const auto anotherProgramMayWrite = [&] {
+        ChildProcess shell(
+            {"sqlite3", "-batch", "-cmd", ".timeout 0", file, "INSERT INTO t VALUES ('other')"});
+        return shell.Wait() == 0;
+    };
+
+    int results[2];
+    int go[2];
+    ASSERT_EQ(pipe(results), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        const rlimit few{256, 256};
+        setrlimit(RLIMIT_NOFILE, &few);
+        std::vector<int> filling;
+        for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;)
+            filling.push_back(descriptor);
+        const int full = sqlite3_exec(connection, "BEGIN; SELECT count(*) FROM t", nullptr, nullptr, nullptr);
+        for (const int descriptor : filling)
+            close(descriptor);
+        sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+        (void)!write(results[1], &full, sizeof full);
+        char mark = 0;
+        (void)!read(go[0], &mark, 1);
+        const int freed =
+            sqlite3_exec(connection, "INSERT INTO t VALUES ('freed')", nullptr, nullptr, nullptr);
+        (void)!write(results[1], &freed, sizeof freed);
+        _exit(0);
+    }
+    int full = -1;
+    ASSERT_EQ(read(results[0], &full, sizeof full), sizeof full);
+    EXPECT_EQ(full, SQLITE_BUSY) << "A lock that cannot be taken is busy";
+    EXPECT_TRUE(anotherProgramMayWrite()) << "Nothing is left locked";
+    ASSERT_EQ(write(go[1], "x", 1), 1);
+    int freed = -1;
+    ASSERT_EQ(read(results[0], &freed, sizeof freed), sizeof freed);
+    EXPECT_EQ(freed, SQLITE_OK);
+    waitpid(child, nullptr, 0);
+    for (const int descriptor : {results[0], results[1], go[0], go[1]})
+        close(descriptor);
 }
 
 TEST_F(SqliteLocks, LeaveNoDescriptorOpenForAFileThatIsGone)

@@ -2,6 +2,7 @@
 #include "platform/core/installation.h"
 #include "tests/publicapi/linktest.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/eventually.h"
 
 #include <atomic>
 #include <sstream>
@@ -188,6 +189,98 @@ TEST_P(Session, ACallersOwnQueryThroughTheConnectionHoldsNobodyUp)
         EXPECT_EQ(database.Count("pg_stat_activity WHERE state = 'idle in transaction'"), 0);
     }
     EXPECT_EQ(KIFetchUsers(&count, nullptr), KI_OK);
+}
+
+/// A program of the caller's own with its own connections to the file, which loads korlink at run time.
+class CallerProcess {
+public:
+    static constexpr int CannotHideProc = 77;
+
+    CallerProcess(const TestDatabase& database, const std::vector<std::string>& steps)
+    {
+        std::vector<std::string> arguments{core::ProgramDirectory() / "../tests/caller",
+                                           core::LibraryDirectory() / "libkorlink.so", database.Name(),
+                                           TestDatabase::Password, database.File()};
+        arguments.insert(arguments.end(), steps.begin(), steps.end());
+        arguments.emplace_back("ready");
+        m_process = std::make_unique<ChildProcess>(arguments);
+    }
+
+    /// Waits until it has taken its steps, and returns what it said.
+    std::string Ready()
+    {
+        EXPECT_TRUE(
+            Eventually([&] { return m_process->HasEnded() || m_process->Output().ends_with("ready\n"); }));
+        return m_process->HasEnded() ? m_process->Output() + "ended with " + std::to_string(m_process->Wait())
+                                     : m_process->Output();
+    }
+
+    int Result() { return m_process->HasEnded() ? m_process->Wait() : -1; }
+
+private:
+    std::unique_ptr<ChildProcess> m_process;
+};
+
+/// What another program, the sqlite3 shell, says to `sql` when it waits for nothing.
+std::string Shell(const TestDatabase& database, const std::string& sql)
+{
+    ChildProcess shell({"sqlite3", "-batch", "-cmd", ".timeout 0", database.File(), sql});
+    shell.Wait();
+    return shell.Output();
+}
+
+/// Lets a save give up after a second, not a minute.
+void ShortenTimeout(const TestDatabase& database)
+{
+    std::string settings = core::ReadFile(UsePrivateOdbcIni()).value();
+    const std::size_t timeout = settings.find("Timeout = ", settings.find("[" + database.Name() + "]"));
+    ASSERT_NE(timeout, std::string::npos);
+    settings.replace(timeout, settings.find('\n', timeout) - timeout, "Timeout = 1000");
+    ASSERT_TRUE(core::WriteFile(UsePrivateOdbcIni(), settings));
+}
+
+TEST_P(SqliteSession, TakesTurnsWithTheCallersOwnConnectionsToTheFile)
+{
+    ShortenTimeout(database);
+    const std::string write = "own=BEGIN IMMEDIATE; INSERT INTO Account (Code) VALUES ('Own')";
+    const std::string read = "own=BEGIN; SELECT count(*) FROM Account";
+    const struct {
+        const char* what;
+        std::vector<std::string> steps;
+        int accounts; ///< Then, with the other program's.
+    } cases[] = {
+        {"a write open across the logon", {"load", write, "logon", "own=COMMIT", "save=2"}, 4},
+        {"a read open across the logon", {"load", read, "logon", "own=COMMIT", "save=2"}, 3},
+        // The library comes while the caller holds SQLite's locks, which are the classic ones then.
+        {"a write open as the library comes", {write, "load", "logon", "own=COMMIT", "save=2"}, 4},
+        {"a read open as the library comes", {read, "load", "logon", "own=COMMIT", "save=2"}, 3},
+        {"a thread that reads as the library comes", {"busy", "load", "logon", "save=2", "quiet"}, 3},
+    };
+    for (const auto& c : cases) {
+        database.Execute("DELETE FROM Account");
+        CallerProcess caller(database, c.steps);
+        EXPECT_EQ(caller.Ready(), "ready\n") << c.what;
+        // Another program saves, and no reader is left that the log would have to be kept for.
+        EXPECT_EQ(
+            Shell(database, "INSERT INTO Account (Code) VALUES ('Other'); PRAGMA wal_checkpoint(TRUNCATE)"),
+            "0|0|0\n")
+            << c.what;
+        EXPECT_EQ(database.Count("Account"), c.accounts) << c.what;
+    }
+}
+
+TEST_P(SqliteSession, KeepsItsLocksWhereTheProcessHasNoProc)
+{
+    CallerProcess caller(database,
+                         {"hideproc", "load", "logon", "save=1",
+                          "own=BEGIN IMMEDIATE; INSERT INTO Account (Code) VALUES ('Held')", "pry"});
+    const std::string said = caller.Ready();
+    if (caller.Result() == CallerProcess::CannotHideProc)
+        GTEST_SKIP() << "No mount namespace can be made here: " << said;
+    EXPECT_EQ(said, "ready\n");
+    EXPECT_THAT(Shell(database, "INSERT INTO Account (Code) VALUES ('Other')"),
+                HasSubstr("database is locked"));
+    EXPECT_EQ(Shell(database, "PRAGMA journal_mode"), "wal\n");
 }
 
 } // namespace
