@@ -54,7 +54,8 @@ constexpr auto AbandonedAge = std::chrono::hours(24);
 void SweepAbandoned(const fs::path& folder)
 {
     static std::mutex mutex;
-    static std::set<fs::path> swept;
+    // Never destroyed: a program's static objects may still write files while it ends.
+    static std::set<fs::path>& swept = *new std::set<fs::path>;
     if (const std::scoped_lock lock(mutex); !swept.insert(folder).second)
         return;
     DIR* directory = opendir(folder.c_str());

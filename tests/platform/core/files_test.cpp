@@ -212,3 +212,14 @@ TEST(Files, WhatAKilledReplacementLeavesIsSweptAwayOnceNobodyCanBeRenamingIt)
     EXPECT_EQ(core::ReadFile(dump), "newest");
     EXPECT_EQ(core::ReadFile(directory / ".korvane-notes"), "the user's own");
 }
+
+TEST(Files, AreWrittenWhileTheProgramEnds)
+{
+    const TemporaryDirectory directory;
+    const fs::path later = directory / "settings.ini";
+    ASSERT_TRUE(core::WriteFile(later, "before"));
+    ChildProcess program(
+        {core::ProgramDirectory() / "../tests/replacer", directory / "dump.kdm", "text", later});
+    EXPECT_EQ(program.Wait(), 0) << program.Output();
+    EXPECT_EQ(core::ReadFile(later), "text");
+}
