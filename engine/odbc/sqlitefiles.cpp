@@ -44,12 +44,14 @@ struct LockedFile {
     int original = -1;
 };
 
+// Never destroyed: SQLite closes files while the process ends, also after this library's static objects are
+// gone, for a host whose own came before it.
 std::mutex filesMutex;
-std::map<FileId, LockedFile> files;
+std::map<FileId, LockedFile>& files = *new std::map<FileId, LockedFile>;
 /// SQLite's own descriptors that have asked for a lock, and their files.
-std::map<int, FileId> lockingDescriptors;
+std::map<int, FileId>& lockingDescriptors = *new std::map<int, FileId>;
 /// The names under which SQLite opened its descriptors.
-std::map<int, std::string> openedNames;
+std::map<int, std::string>& openedNames = *new std::map<int, std::string>;
 
 /// Whether this process holds classic locks in the file that `descriptor` is open on. Asked as a
 /// description that holds nothing there, the kernel names the first lock in a stretch that keeps it out: a
