@@ -168,7 +168,9 @@ void ShowReport(const KSImportReport& report)
 std::function<std::size_t(std::string_view)> ColumnLimits(KSDataTable table)
 {
     KSTableList tables;
-    DisplayErrorMessage(KEFetchTables(&tables));
+    // Without a logon nothing describes the columns, and nothing can be stored: the values stay as read.
+    if (const int result = KEFetchTables(&tables); result != KEResult::NotLoggedOn)
+        DisplayErrorMessage(result);
     const QString plural = KSDatasetOf(table).plural();
     const auto described = std::ranges::find_if(
         tables, [&](const KSTableInfo& info) { return ui::ToQt(info.DisplayName) == plural; });
