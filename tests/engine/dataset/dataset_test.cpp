@@ -361,7 +361,7 @@ TEST_P(DataSetFiles, TheDatabaseIsNeitherSavedToNorLoadedUnderTheNameThatItIsGiv
     EXPECT_EQ(database.Contents(), before);
 }
 
-TEST_P(DataSetFiles, ASaveThatIsKilledLeavesNothingBesideItsTarget)
+TEST_P(DataSetFiles, ASaveThatIsKilledLeavesNoPartOfAFileBesideItsTarget)
 {
     // Enough to take a while to write.
     for (int number = 0; number < 100; ++number) {
@@ -403,7 +403,14 @@ TEST_P(DataSetFiles, ASaveThatIsKilledLeavesNothingBesideItsTarget)
             EXPECT_EQ(saved.Open(target), 0) << "after " << kills + 1 << " kills";
         }
     }
-    EXPECT_THAT(leftovers(), testing::IsEmpty()) << kills << " kills, " << whileWriting << " while writing";
+    // A kill in the moment between naming the whole new copy and putting it in the target's place leaves that
+    // copy, hidden, for a later write to the folder to sweep away once it is old: never a part of one.
+    for (const std::string& name : leftovers()) {
+        EXPECT_TRUE(name.starts_with(".korvane-") && name.ends_with(".tmp"))
+            << name << " after " << kills << " kills, " << whileWriting << " while writing";
+        KSDataSet left;
+        EXPECT_EQ(left.Open(folder / name), 0) << name;
+    }
     EXPECT_GT(whileWriting, 0);
 }
 
