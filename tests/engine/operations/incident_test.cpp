@@ -174,10 +174,12 @@ TEST_P(IncidentOperations, AModifyKeepsTheLinksThatItDoesNotKnowOf)
     EXPECT_EQ(database.Count("Incident_Contacts"), 1);
 }
 
-TEST_P(IncidentOperations, ATextThatTheDriverReadsOnlyUpToAZeroCharacterIsNeverWrittenBackCut)
+// PostgreSQL stores no zero character in a text.
+using ZeroCharacters = IncidentOperations;
+INSTANTIATE_TEST_SUITE_P(, ZeroCharacters, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(ZeroCharacters, ATextThatTheDriverReadsOnlyUpToAZeroCharacterIsNeverWrittenBackCut)
 {
-    if (GetParam() == DatabaseKind::PostgreSQL)
-        GTEST_SKIP() << "PostgreSQL stores no zero character in a text";
     NewIncident("Crash", "/Open");
     database.Execute("UPDATE Incident SET Description = 'before' || X'00' || 'after NUL', "
                      "WorkAround = 'w' || X'00' || 'x'");

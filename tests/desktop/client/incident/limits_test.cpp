@@ -268,10 +268,12 @@ TEST_P(IncidentLimits, AStoredValueThatItsColumnCannotHoldIsCutAsATypedOneWhenAn
               std::string(32, 'f') + "|y");
 }
 
-TEST_P(IncidentLimits, ATextWithAZeroCharacterFromAnotherProgramStaysWholeWhenAnotherEditIsSaved)
+// PostgreSQL stores no zero character in a text.
+using ZeroCharacterLimits = IncidentLimits;
+INSTANTIATE_TEST_SUITE_P(, ZeroCharacterLimits, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(ZeroCharacterLimits, ATextWithAZeroCharacterFromAnotherProgramStaysWholeWhenAnotherEditIsSaved)
 {
-    if (GetParam() == DatabaseKind::PostgreSQL)
-        GTEST_SKIP() << "PostgreSQL stores no zero character in a text";
     StoreIncident("Crash", Tools());
     database.Execute("UPDATE Incident SET Description = 'before' || X'00' || 'after NUL'");
     Restart();
