@@ -24,8 +24,8 @@ inline constexpr ui::Text AddsUsers =
 inline constexpr ui::Text UnreadableTemplate = "The file '%1' cannot be read as a Korvane data set.";
 
 inline constexpr ui::Text Succeeded =
-    "Congratulations! The Korvane Wizard has successfully created the your project structure in the data "
-    "source. You may launch the Korvane Manager to see the results.";
+    "Congratulations! The Korvane Wizard has successfully created your project structure in the data source. "
+    "You may start kordesk to see the results.";
 inline constexpr ui::Text Failed =
     "An error has occured trying to generate the Korvane project structure. Some of your projects may not be "
     "inserted into the data source.";

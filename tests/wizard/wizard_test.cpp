@@ -72,7 +72,9 @@ protected:
     void Generate(QDialog& tree)
     {
         ExpectLogon();
-        ExpectMessage("Congratulations!");
+        ExpectMessage(
+            "Congratulations! The Korvane Wizard has successfully created your project structure in "
+            "the data source. You may start kordesk to see the results.");
         Click(tree, "ok");
     }
 
