@@ -13,6 +13,9 @@
 
 class KSIncident : public KSWithCustomFields<KSNumberedRecord> {
 public:
+    /// The most characters of IncidentName, which the layout lists for searching only.
+    static constexpr std::size_t NameLimit = 32;
+
     struct Field {
         static constexpr KSFieldMask IncidentID = 0x1; ///< In Find, IncidentName too.
         static constexpr KSFieldMask Subject = 0x2;

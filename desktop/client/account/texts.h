@@ -1,6 +1,7 @@
 // What an account's window says to the user.
 #pragma once
 
+#include "desktop/framework/operations/fieldtexts.h"
 #include "platform/ui/text.h"
 
 namespace AccountTexts {
@@ -10,7 +11,7 @@ using ui::Text;
 inline constexpr Text Account = "Account";
 inline constexpr Text WindowTitle = "Account - %1";
 
-inline constexpr Text Name = "Account Name";
+inline constexpr Text Name = FieldTexts::AccountName;
 inline constexpr Text Code = "Account Code";
 inline constexpr Text Description = "Account Description";
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::size_t TrackNameLimit = 32;
-
 /// The items are only names, so one whose record is gone, or was never cached, can do no harm.
 void ShowNames(QComboBox& box, QStringList names, const std::string& current)
 {
@@ -79,7 +77,7 @@ KMIncidentHeader::KMIncidentHeader(KMIncidentDocument& document)
 
     QLineEdit* track = ui::LineEdit("track");
     KSTextValue trackName = KSValueOfField(*GetRecord(), &KSIncident::IncidentName, IncidentTexts::Name);
-    trackName.limit = TrackNameLimit;
+    trackName.limit = KSIncident::NameLimit;
     Bind(track, std::move(trackName));
 
     connect(m_project, &QComboBox::textActivated, this, [this](const QString& path) {
@@ -109,7 +107,7 @@ KMIncidentHeader::KMIncidentHeader(KMIncidentDocument& document)
     // Paths and subjects are long, numbers and track names short: the room that a window gains goes to the
     // former.
     static_cast<QGridLayout*>(layout())->setColumnStretch(3, 0);
-    track->setMinimumWidth(track->fontMetrics().averageCharWidth() * static_cast<int>(TrackNameLimit));
+    track->setMinimumWidth(track->fontMetrics().averageCharWidth() * static_cast<int>(KSIncident::NameLimit));
     setFocusProxy(subject);
 }
 

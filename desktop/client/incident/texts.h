@@ -1,6 +1,7 @@
 // What the incident window says to the user.
 #pragma once
 
+#include "desktop/framework/operations/fieldtexts.h"
 #include "platform/ui/text.h"
 
 namespace IncidentTexts {
@@ -11,8 +12,8 @@ inline constexpr Text Incident = "Incident";
 inline constexpr Text Title = "Incident - %1";
 
 // The fields, as the message about a text that is too long names them
-inline constexpr Text Name = "Incident Name";
-inline constexpr Text Subject = "Incident Subject";
+inline constexpr Text Name = FieldTexts::IncidentName;
+inline constexpr Text Subject = FieldTexts::IncidentSubject;
 inline constexpr Text Description = "Incident Description";
 inline constexpr Text Resolution = "Incident Resolution";
 inline constexpr Text WorkAround = "Incident Work Around";

@@ -4,6 +4,7 @@
 #include "desktop/framework/app/newrecords.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/operations/dependents.h"
+#include "desktop/framework/operations/fieldtexts.h"
 #include "desktop/framework/operations/projectpaths.h"
 #include "desktop/framework/operations/relatedsets.h"
 #include "engine/kordata.h"
@@ -80,6 +81,7 @@ KSEntityDescription DescribeAccounts()
                                 {{account.Name.empty(), Texts::NeedsAccountName},
                                  {account.Code.empty(), Texts::NeedsAccountCode}});
         }),
+        .fitted = {{&R::Name, FieldTexts::AccountName}},
         .beforeWrite = As<R>([](R& account) {
             return KSStoreContactsFirst(account.GetContacts(),
                                         [&](KSContact& contact) { account.RemoveContact(contact); });
@@ -111,6 +113,21 @@ KSEntityDescription DescribeContacts()
                                                 {contact.LastName.empty(), Texts::NeedsLastName},
                                                 {contact.ContactType.empty(), Texts::NeedsContactType}});
         }),
+        .fitted = {{&R::FirstName, FieldTexts::ContactFirstName},
+                   {&R::LastName, FieldTexts::ContactLastName},
+                   {&R::Title, FieldTexts::ContactTitle},
+                   {&R::Address, FieldTexts::ContactAddress},
+                   {&R::State, FieldTexts::ContactState},
+                   {&R::City, FieldTexts::ContactCity},
+                   {&R::Country, FieldTexts::ContactCountry},
+                   {&R::Zip, FieldTexts::ContactZip},
+                   {&R::Department, FieldTexts::ContactDepartment},
+                   {&R::Company, FieldTexts::ContactCompany},
+                   {&R::Email, FieldTexts::ContactEmail},
+                   {&R::FaxNumber, FieldTexts::ContactFax},
+                   {&R::Pager, FieldTexts::ContactPager},
+                   {&R::PrimaryPhone, FieldTexts::ContactPrimaryPhone},
+                   {&R::SecondaryPhone, FieldTexts::ContactSecondaryPhone}},
         .beforeWrite = As<R>([](R& contact) {
             return KSStoreImportedValue(ParameterKind::ContactType, contact.ContactType) ? KSVerdict::Proceed
                                                                                          : KSVerdict::Stop;
@@ -171,6 +188,8 @@ KSEntityDescription DescribeIncidents()
                                                    {incident.VersionName.empty(), Texts::NeedsVersion},
                                                    {incident.Subject.empty(), Texts::NeedsSubject}});
         }),
+        .fitted = {{&R::Subject, FieldTexts::IncidentSubject},
+                   {&R::IncidentName, FieldTexts::IncidentName, R::NameLimit}},
         .nameInRefresh = As<R>([](const R& incident) {
             return FirstOf({incident.IncidentName, std::to_string(std::int32_t(incident.IncidentID))});
         }),

@@ -4,6 +4,7 @@
 #include "desktop/framework/app/entity.h"
 #include "desktop/framework/operations/texts.h"
 #include "engine/flags.h"
+#include "records/base/layout.h"
 #include "records/base/recordbase.h"
 
 #include <functional>
@@ -29,6 +30,13 @@ struct KSMissingField {
     std::string name;
 };
 
+/// A text that a store fits to its column, as a window's Save fits what was typed.
+struct KSFittedText {
+    KSField field;
+    ui::Text name;
+    std::size_t limit = 0; ///< 0 for the limit that the record's class gives the field.
+};
+
 /// What a step before the engine's call decides.
 enum class KSVerdict {
     Proceed,
@@ -48,6 +56,11 @@ struct KSEntityDescription {
     std::function<KSRecord&()> create;
     std::function<std::string(const KSRecord&)> name;
     std::function<std::optional<KSMissingField>(const KSRecord&)> missing;
+
+    /// The texts that any store cuts where they are longer than their columns hold, after the message of a
+    /// window's Save, whether or not a window shows the record. Keys and the names of other records are not
+    /// among them: cut, they would name another.
+    std::vector<KSFittedText> fitted{};
 
     // The engine's calls. A list fetch makes new records, which the list adopts.
     std::function<int(KSRecord&, KEFlags)> insert{};

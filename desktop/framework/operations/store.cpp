@@ -3,6 +3,8 @@
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/documents/document.h"
+#include "desktop/framework/documents/fieldtext.h"
+#include "desktop/framework/documents/textbinding.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/hints/updatehint.h"
 #include "desktop/framework/operations/description.h"
@@ -33,8 +35,23 @@ KSVerdict AskBeforeStoring(KSRecord& record, const KSEntityDescription& entity)
     return verdict == KSVerdict::Proceed ? entity.beforeWrite(record) : verdict;
 }
 
+/// A text may be longer than its column holds without a window to check it: another program stored it, or the
+/// window that was edited has closed. Only a store of the record's own row writes it.
+void FitToColumns(KSRecord& record, const KSEntityDescription& entity)
+{
+    if (record.IsStored() && !(record.GetState() & RecordBit::Row))
+        return;
+    for (const KSFittedText& fitted : entity.fitted) {
+        const KSTextValue value = KSValueOfField(record, fitted.field, fitted.name);
+        std::string text = value.read(record);
+        if (KSCheckTextLength(fitted.name, text, (fitted.limit ? fitted.limit : value.limit) + 1))
+            value.write(record, text);
+    }
+}
+
 int Write(KSRecord& record, const KSEntityDescription& entity)
 {
+    FitToColumns(record, entity);
     const bool inserting = !record.IsStored();
     const KSRecordBits changed =
         (record.GetState() & ~RecordBit::Untouched) | (inserting ? RecordBit::Row : 0);

@@ -268,6 +268,44 @@ TEST_P(IncidentLimits, AStoredValueThatItsColumnCannotHoldIsCutAsATypedOneWhenAn
               std::string(32, 'f') + "|y");
 }
 
+TEST_P(IncidentLimits, ATooLongTextIsCutAsSaveCutsItByEveryStoreThatNoWindowChecks)
+{
+    const struct {
+        const char* store;
+        std::function<void()> run;
+    } stores[] = {
+        {"a fetch of all incidents", [] { Trigger(Cmd::FetchAllIncidents); }},
+        {"Update on the list's row",
+         [] {
+             Trigger(Cmd::WindowIncidents);
+             SelectRows(Window("Incidents"), "records", {0});
+             Focus(Window("Incidents"), "records");
+             Press("Ctrl+S");
+         }},
+        {"Exit",
+         [this] {
+             ExpectMessage("has changed", Answer::Yes);
+             Restart();
+         }},
+    };
+    StoreIncident("Crash", Tools());
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store.store);
+        StoreLonger("Incident", "Subject", std::string(140, 's'));
+        database.Execute("UPDATE Incident SET IncidentName = NULL");
+        Restart();
+        Open(Fetched(std::string(140, 's')));
+        Type(Form(), "track", "T");
+        Trigger(Cmd::CloseAll);
+
+        ExpectMessage("Incident Subject is 140 characters long and will be truncated to 128 characters");
+        store.run();
+        VerifyExpectations();
+        EXPECT_EQ(Stored("Subject || '|' || IncidentName"), std::string(128, 's') + "|T");
+        EXPECT_FALSE(IsEnabled(Cmd::Update));
+    }
+}
+
 // PostgreSQL stores no zero character in a text.
 using ZeroCharacterLimits = IncidentLimits;
 INSTANTIATE_TEST_SUITE_P(, ZeroCharacterLimits, testing::Values(DatabaseKind::SQLite), DatabaseName);
