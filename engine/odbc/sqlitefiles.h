@@ -36,7 +36,7 @@ namespace odbc {
 /// The journal that Korvane keeps SQLite files in, decided once for the process: a write-ahead log, where
 /// readers never hold a writer up and a commit costs one sync. Where the system cannot keep the locks as
 /// above, the rollback journal "delete": the write-ahead log's shared memory would be at the mercy of any
-/// close, and the program says so once.
+/// close, and the program says so once. The engine then saves nothing into a file that stays in a log.
 const char* SqliteJournal();
 
 /// Puts the SQLite database `file` into the journal `mode` if that can be done at once, without waiting for
