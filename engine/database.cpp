@@ -2,7 +2,8 @@
 
 #include "engine/datasource/waits.h"
 #include "engine/failure.h"
-#include "engine/odbc/sqlitefiles.h"
+#include "engine/sqlfilter.h"
+#include "engine/texts.h"
 #include "platform/core/fileguard.h"
 #include "platform/core/text.h"
 
@@ -124,11 +125,33 @@ void KEDatabase::Secure()
         if (std::ranges::find(m_dialect.durableJournals, journal) == m_dialect.durableJournals.end())
             readJournal(m_dialect.durableJournalStatement);
     });
-    // Another program that reads the file keeps it in its journal until it lets go; its locks are as safe
-    // there, and a later connection tries again.
-    if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal) &&
-        !m_databaseFile.empty())
-        odbc::SetSqliteJournal(m_databaseFile, m_dialect.journal);
+    if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal))
+        KeepJournal(journal);
+}
+
+/// Puts the file into the journal that the process keeps, `journal` now, if that can be done at once: a
+/// logon never waits for other programs to change it. The change comes from the session's own connection,
+/// which holds a file in a write-ahead log for as long as it is open.
+void KEDatabase::KeepJournal(std::string journal)
+{
+    m_connection->SetWaitPolicy({});
+    try {
+        m_connection->OutsideTransaction([&] {
+            m_connection->Query("PRAGMA journal_mode = " + m_dialect.journal, {},
+                                [&](const odbc::Row& row) { journal = core::ToLower(row[0].text); });
+        });
+    } catch (const odbc::Error& error) {
+        // Another program that has the file open keeps it in its journal until it lets go, and a later
+        // connection tries again.
+        if (!IsBusy(error.diagnostics))
+            throw;
+    }
+    SetWaits();
+    // Where the process's locks are not safe in a log, any close of the file could drop them and lose saves.
+    if (journal == "wal" && m_dialect.journal != "wal") {
+        CloseSession();
+        throw KEFailure{KEResult::Failed, core::Format(KEText::KeptInALog, m_databaseFile.c_str())};
+    }
 }
 
 /// Has every call of the connection wait for other programs in tries, up to the data source's Timeout in all.

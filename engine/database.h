@@ -76,6 +76,7 @@ private:
     void Probe();
     void Secure();
     void RefuseASecondName();
+    void KeepJournal(std::string journal);
     void GuardFiles();
     void UndoAfterRollback();
     void SetWaits();

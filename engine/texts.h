@@ -25,5 +25,10 @@ inline constexpr char NoProject[] =
     "There is no project \"%s\", nor any below it: a security entry there would guard nothing.";
 inline constexpr char BusyReading[] =
     "Another program holds the database and did not let go of it in time. Try again once it lets go.";
+inline constexpr char KeptInALog[] =
+    "Another program that has the database file %s open keeps it in a write-ahead log. On this system "
+    "Korvane keeps SQLite databases in the rollback journal, as its locks in a log could be lost to other "
+    "closes of the file, and it saves nothing into a file that stays in a log. Close the other programs that "
+    "use the database, and log on again.";
 inline constexpr char CounterExhausted[] = "The database has run out of numbers for new records.";
 } // namespace KEText

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,10 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sqlite3.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,12 +40,40 @@ std::atomic<SystemFcntl> systemFcntl = nullptr;
 std::atomic<SystemClose> systemClose = nullptr;
 std::atomic<SystemOpen> systemOpen = nullptr;
 
+// The state of each file that SQLite locks in this process, and its changes:
+//
+//   From               Event                                                   To
+//   (none)             SQLite's first lock call for the file, through a        Classic
+//                      descriptor that was open before the layer came, or
+//                      while one such is still open on the file
+//   (none)             the first lock call otherwise, where the name that      OwnDescription
+//                      SQLite opened the file by still leads to it
+//   (none)             the first lock call otherwise, where the name leads     SharedDescription
+//                      elsewhere or nowhere
+//   (none)             the first lock call, with no descriptor to spare for    (none); the call fails as
+//                      a description                                           busy
+//   SharedDescription  SQLite closes `original`, and keeps another of its      OwnDescription
+//                      descriptors of the file open
+//   any                SQLite closes its last descriptor of the file           (none), closing the
+//                                                                              description
+//
+// In Classic, SQLite's lock calls go to the system as they stand; in the others, to the F_OFD_* calls on the
+// description. A file is in one state at a time: the process never holds both kinds of lock on it.
+enum class FileState {
+    /// The process's classic locks: it may hold such locks in the file already, taken before the layer came.
+    Classic,
+    /// A description that the layer opened of the file, and that only the layer has.
+    OwnDescription,
+    /// A duplicate of SQLite's descriptor `original`, with which it shares the open file description.
+    SharedDescription,
+};
+
 /// How this process holds the locks of one file that SQLite locks.
 struct LockedFile {
-    /// -1 for the classic locks, which the process held already when the first lock call came here.
+    FileState state = FileState::Classic;
+    /// Where the locks are held, in either description state.
     int description = -1;
-    /// The descriptor of SQLite's that `description` duplicates, while it is open: the two share the open
-    /// file description and its locks.
+    /// SQLite's descriptor that `description` duplicates, in SharedDescription.
     int original = -1;
 };
 
@@ -50,84 +83,81 @@ std::mutex filesMutex;
 std::map<FileId, LockedFile>& files = *new std::map<FileId, LockedFile>;
 /// SQLite's own descriptors that have asked for a lock, and their files.
 std::map<int, FileId>& lockingDescriptors = *new std::map<int, FileId>;
-/// The names under which SQLite opened its descriptors.
+/// SQLite's descriptors opened since the layer came, and the names it opened them by.
 std::map<int, std::string>& openedNames = *new std::map<int, std::string>;
+/// The files that the process had open when the layer came, by descriptor, for as long as those stay open:
+/// SQLite may hold classic locks there, which no later call can tell apart from another program's.
+std::map<int, FileId>& earlierDescriptors = *new std::map<int, FileId>;
 
-/// Whether this process holds classic locks in the file that `descriptor` is open on. Asked as a
-/// description that holds nothing there, the kernel names the first lock in a stretch that keeps it out: a
-/// process's classic lock with that process, a description's with -1. Either side of another's lock is
-/// asked again.
-bool HoldsClassicLocks(int descriptor)
+std::optional<FileId> FileOf(int descriptor)
 {
-    const pid_t self = getpid();
-    std::vector<std::pair<off_t, off_t>> stretches{{0, 0}}; // Start and length; a length of 0 is to the end.
-    while (!stretches.empty()) {
-        const auto [start, length] = stretches.back();
-        stretches.pop_back();
-        struct flock probe {};
-        probe.l_type = F_WRLCK;
-        probe.l_whence = SEEK_SET;
-        probe.l_start = start;
-        probe.l_len = length;
-        if (systemFcntl.load(std::memory_order_acquire)(descriptor, F_OFD_GETLK, &probe) != 0 ||
-            probe.l_type == F_UNLCK)
-            continue;
-        if (probe.l_pid == self)
-            return true;
-        if (probe.l_start > start)
-            stretches.emplace_back(start, probe.l_start - start);
-        if (probe.l_len != 0 && (length == 0 || probe.l_start + probe.l_len < start + length))
-            stretches.emplace_back(probe.l_start + probe.l_len,
-                                   length == 0 ? 0 : start + length - probe.l_start - probe.l_len);
-    }
-    return false;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
 }
 
-/// A new open file description of the file that SQLite's `descriptor` is open on, `file`, or -1.
+/// Whether the process may hold classic locks in `file`: a descriptor of it open since before the layer came
+/// is still open. One whose number has come back for another file is forgotten.
+bool OpenSinceEarlier(const FileId& file)
+{
+    std::erase_if(earlierDescriptors, [&](const auto& earlier) {
+        return earlier.second == file && FileOf(earlier.first) != file;
+    });
+    return std::ranges::any_of(earlierDescriptors,
+                               [&](const auto& earlier) { return earlier.second == file; });
+}
+
+/// A description for the locks of `file`, which SQLite's `descriptor` is open on; nothing while no descriptor
+/// is left for one.
 ///
 /// Opened again under the name that SQLite gave, where that still leads to the file: a description of its own
 /// is closed in a forked child, whereas SQLite's own lives on there in its memory map of the -shm file. A
-/// file that SQLite opened before the library came, or that has lost its name, is held through a duplicate
-/// of SQLite's descriptor instead.
-LockedFile OpenDescription(int descriptor, const FileId& file)
+/// file that has lost its name is held through a duplicate of SQLite's descriptor instead.
+std::optional<LockedFile> OpenDescription(int descriptor, const FileId& file)
 {
     const auto noDescriptorLeft = [] { return errno == EMFILE || errno == ENFILE; };
-    if (const auto name = openedNames.find(descriptor); name != openedNames.end()) {
-        int opened = open(name->second.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-        if (opened < 0 && !noDescriptorLeft())
-            opened = open(name->second.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        if (opened < 0 && noDescriptorLeft())
-            return {};
-        struct stat status {};
-        if (opened >= 0 && fstat(opened, &status) == 0 && FileId{status.st_dev, status.st_ino} == file)
-            return {opened, -1};
-        if (opened >= 0)
-            close(opened);
-    }
-    return {fcntl(descriptor, F_DUPFD_CLOEXEC, 0), descriptor};
+    const std::string& name = openedNames.at(descriptor);
+    int opened = open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (opened < 0 && !noDescriptorLeft())
+        opened = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (opened < 0 && noDescriptorLeft())
+        return std::nullopt;
+    if (opened >= 0 && FileOf(opened) == file)
+        return LockedFile{.state = FileState::OwnDescription, .description = opened};
+    if (opened >= 0)
+        close(opened);
+    const int duplicate = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (duplicate < 0)
+        return std::nullopt;
+    return LockedFile{
+        .state = FileState::SharedDescription, .description = duplicate, .original = descriptor};
 }
 
-/// How the locks of the file that SQLite's `descriptor` is open on are held, decided at the first lock call
-/// for the file and kept until SQLite's last close of it; nothing while no description can be made.
+/// The state of the file that SQLite's `descriptor` is open on, decided at the first lock call for the file
+/// from what the layer knows of the process's descriptors, and kept until SQLite's last close of it; nothing
+/// while no description can be made.
 std::optional<LockedFile> LocksOf(int descriptor)
 {
     // Asked each time: a descriptor's number may have come back for another file.
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0)
+    const std::optional<FileId> file = FileOf(descriptor);
+    if (!file)
         return LockedFile{};
-    const FileId file{status.st_dev, status.st_ino};
     const std::scoped_lock lock(filesMutex);
-    auto known = files.find(file);
+    auto known = files.find(*file);
     if (known == files.end()) {
-        LockedFile locks;
-        if (!HoldsClassicLocks(descriptor)) {
-            locks = OpenDescription(descriptor, file);
-            if (locks.description < 0)
-                return std::nullopt;
-        }
-        known = files.emplace(file, locks).first;
+        // What the open hook has not seen was open before the layer came.
+        const bool earlier = !openedNames.contains(descriptor);
+        if (earlier)
+            earlierDescriptors.insert_or_assign(descriptor, *file);
+        std::optional<LockedFile> locks = LockedFile{};
+        if (!earlier && !OpenSinceEarlier(*file))
+            locks = OpenDescription(descriptor, *file);
+        if (!locks)
+            return std::nullopt;
+        known = files.emplace(*file, *locks).first;
     }
-    lockingDescriptors.insert_or_assign(descriptor, file);
+    lockingDescriptors.insert_or_assign(descriptor, *file);
     return known->second;
 }
 
@@ -180,7 +210,7 @@ int Fcntl(int descriptor, int command, ...)
     const std::optional<LockedFile> locks = LocksOf(descriptor);
     if (!locks)
         return WithoutDescription(descriptor, command, *request);
-    if (locks->description < 0)
+    if (locks->state == FileState::Classic)
         return system(descriptor, command, argument);
 
     struct flock asked = *request;
@@ -196,23 +226,26 @@ int Fcntl(int descriptor, int command, ...)
 /// of the file closes the description, and a later lock call decides the file's kind afresh.
 int Close(int descriptor)
 {
-    int released = -1;
+    std::optional<LockedFile> released;
     {
         const std::scoped_lock lock(filesMutex);
         openedNames.erase(descriptor);
+        earlierDescriptors.erase(descriptor);
         if (const auto known = lockingDescriptors.find(descriptor); known != lockingDescriptors.end()) {
             const FileId file = known->second;
             lockingDescriptors.erase(known);
+            LockedFile& locks = files.at(file);
             if (std::ranges::none_of(lockingDescriptors,
                                      [&](const auto& other) { return other.second == file; }))
-                released = files.extract(file).mapped().description;
-            else if (const auto locked = files.find(file); locked->second.original == descriptor)
-                locked->second.original = -1;
+                released = files.extract(file).mapped();
+            else if (locks.state == FileState::SharedDescription && locks.original == descriptor)
+                // The duplicate is all that is left of the description.
+                locks = {.state = FileState::OwnDescription, .description = locks.description};
         }
     }
     const SystemClose system = systemClose.load(std::memory_order_acquire);
-    if (released >= 0)
-        system(released);
+    if (released && released->state != FileState::Classic)
+        system(released->description);
     return system(descriptor);
 }
 
@@ -223,6 +256,7 @@ int Open(const char* name, int flags, int mode)
     if (descriptor >= 0) {
         const std::scoped_lock lock(filesMutex);
         openedNames.insert_or_assign(descriptor, name);
+        earlierDescriptors.erase(descriptor);
     }
     return descriptor;
 }
@@ -234,19 +268,19 @@ void ForgetLocksInTheChild()
 {
     const int nothing = eventfd(0, EFD_CLOEXEC);
     for (const auto& [file, locks] : files) {
-        if (locks.description < 0)
+        if (locks.state == FileState::Classic)
             continue;
         close(locks.description);
-        struct stat status {};
-        if (locks.original >= 0 && nothing >= 0 && fstat(locks.original, &status) == 0 &&
-            FileId{status.st_dev, status.st_ino} == file)
+        if (locks.state == FileState::SharedDescription && nothing >= 0 && FileOf(locks.original) == file) {
             dup3(nothing, locks.original, O_CLOEXEC);
+            openedNames.erase(locks.original);
+        }
     }
     if (nothing >= 0)
         close(nothing);
+    // The child holds no locks, neither classic nor of a description: its files' states are decided afresh.
     files.clear();
     lockingDescriptors.clear();
-    openedNames.clear();
     filesMutex.unlock();
 }
 
@@ -262,6 +296,32 @@ bool KernelHasDescriptionLocks()
     close(pipe[0]);
     close(pipe[1]);
     return known;
+}
+
+/// The files that the process has open: listed in /proc where it can be, and else asked descriptor by
+/// descriptor up to the process's limit. A descriptor above the limit, left from before it was lowered, is
+/// seen only in /proc.
+std::map<int, FileId> OpenFiles()
+{
+    std::map<int, FileId> open;
+    const auto add = [&](int descriptor) {
+        struct stat status {};
+        // SQLite locks regular files only, and the listing is a folder.
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+            open.emplace(descriptor, FileId{status.st_dev, status.st_ino});
+    };
+    if (DIR* listing = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(listing))
+            if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])))
+                add(std::atoi(entry->d_name));
+        closedir(listing);
+        return open;
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    for (rlim_t descriptor = 0; descriptor < std::min<rlim_t>(limit.rlim_cur, INT_MAX); ++descriptor)
+        add(static_cast<int>(descriptor));
+    return open;
 }
 
 /// Puts the hooks into SQLite's table of system calls, and returns the journal that goes with the locks.
@@ -286,9 +346,13 @@ const char* Install()
     systemClose.store(closeCall, std::memory_order_release);
     systemOpen.store(openCall, std::memory_order_release);
     pthread_atfork([] { filesMutex.lock(); }, [] { filesMutex.unlock(); }, ForgetLocksInTheChild);
+    // Another thread may be in SQLite meanwhile: the files are listed after the hooks are in, so that each of
+    // its descriptors is either listed or seen by the open hook, and no hook decides before the list is made.
+    const std::scoped_lock lock(filesMutex);
     unix->xSetSystemCall(unix, "open", reinterpret_cast<sqlite3_syscall_ptr>(&Open));
     unix->xSetSystemCall(unix, "close", reinterpret_cast<sqlite3_syscall_ptr>(&Close));
     unix->xSetSystemCall(unix, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(&Fcntl));
+    earlierDescriptors = OpenFiles();
     return "wal";
 }
 

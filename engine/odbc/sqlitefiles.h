@@ -12,9 +12,15 @@
 // by, and closed when SQLite closes its last descriptor of the file. A close anywhere else leaves them alone.
 //
 // One process must never hold both kinds on one file: they conflict with each other, and the one kind's
-// unlock cannot release the other's. A file on which the process already holds classic locks when the
-// library comes (a host that loads it at run time with a transaction open) stays on classic locks until
-// SQLite's last close of it. A lock that cannot be taken in its file's kind fails as busy.
+// unlock cannot release the other's. Which kind a file gets is decided from what the library knows, never
+// from asking the kernel, whose answer another program's locks on the same bytes can hide: a file that the
+// process had open when the library came (a host that loads it at run time after its own connections have
+// read) may hold classic locks already, and stays on classic locks until SQLite's last close of it; any
+// other is held through a description. The files open then are listed in /proc, or without it asked for up
+// to the process's limit of descriptors. A lock that cannot be taken in its file's kind fails as busy.
+//
+// Only the system's SQLite library is reached: a copy of SQLite built into a host keeps classic locks, and
+// must not share files with it.
 //
 // A child forked through fork() holds none of the parent's locks, as with the classic ones. A child made
 // without the fork handlers (a raw clone, _Fork) that does not run another program keeps them.
@@ -30,7 +36,7 @@ namespace odbc {
 /// The journal that Korvane keeps SQLite files in, decided once for the process: a write-ahead log, where
 /// readers never hold a writer up and a commit costs one sync. Where the system cannot keep the locks as
 /// above, the rollback journal "delete": the write-ahead log's shared memory would be at the mercy of any
-/// close, and the program says so once.
+/// close, and the program says so once. The engine then saves nothing into a file that stays in a log.
 const char* SqliteJournal();
 
 /// Puts the SQLite database `file` into the journal `mode` if that can be done at once, without waiting for

@@ -3,6 +3,7 @@
 // and no reader holds a save up. On either database, a call that waits for another program can be stopped.
 #include "engine/kordata.h"
 #include "platform/core/files.h"
+#include "platform/core/installation.h"
 #include "records/logoninfo.h"
 #include "records/records.h"
 #include "tests/support/childprocess.h"
@@ -458,6 +459,36 @@ TEST_F(Journals, OfADatabaseFileWithASecondNameWouldBeTwoAndTheLogonIsRefused)
     EXPECT_EQ(database.Rows("SELECT Code FROM Account ORDER BY Code"),
               (std::vector<std::string>{"After", "Before"}));
     EXPECT_THAT(messages, testing::IsEmpty());
+}
+
+TEST_F(Journals, WhereTheSystemHasNoDescriptionLocksAreTheRollbackJournalOrNothingIsSaved)
+{
+    const struct {
+        const char* what;
+        bool anotherReads; ///< And keeps the file in its log.
+        const char* says;
+        const char* journal; ///< Then.
+        const char* saved;
+    } cases[] = {
+        {"alone", false, "SQLite databases are kept in the rollback journal", "delete", "saved 2"},
+        {"beside another program", true, "keeps it in a write-ahead log", "wal", "saved 0"},
+    };
+    for (const auto& c : cases) {
+        const TestDatabase database(DatabaseKind::SQLite);
+        ASSERT_EQ(Shell(database, "PRAGMA journal_mode"), "wal");
+        std::unique_ptr<ChildProcess> reader;
+        if (c.anotherReads)
+            reader = Holding(database, "SELECT count(*) FROM Users;");
+
+        const std::filesystem::path tests = core::ProgramDirectory() / "../tests";
+        ChildProcess filer({"env", "LD_PRELOAD=" + (tests / "nodescriptionlocks.so").native(),
+                            "ASAN_OPTIONS=verify_asan_link_order=0", tests / "filer", database.Name(),
+                            TestDatabase::Administrator, TestDatabase::Password, "2"});
+        ASSERT_EQ(filer.Wait(), 0) << c.what << ": " << filer.Output();
+        EXPECT_THAT(filer.Output(), HasSubstr(c.says)) << c.what;
+        EXPECT_THAT(filer.Output(), HasSubstr(c.saved)) << c.what;
+        EXPECT_EQ(Shell(database, "PRAGMA journal_mode"), c.journal) << c.what;
+    }
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "tests/support/eventually.h"
 
 #include <atomic>
+#include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <sql.h>
 #include <sqlext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using testing::HasSubstr;
@@ -217,6 +220,8 @@ public:
 
     int Result() { return m_process->HasEnded() ? m_process->Wait() : -1; }
 
+    pid_t Id() const { return m_process->Id(); }
+
 private:
     std::unique_ptr<ChildProcess> m_process;
 };
@@ -267,6 +272,45 @@ TEST_P(SqliteSession, TakesTurnsWithTheCallersOwnConnectionsToTheFile)
             << c.what;
         EXPECT_EQ(database.Count("Account"), c.accounts) << c.what;
     }
+}
+
+/// The kinds of lock, "POSIX" for the classic ones and "OFDLCK" for a description's, that the process `id`
+/// holds in each file, by inode.
+std::map<std::string, std::set<std::string>> LockKinds(pid_t id)
+{
+    std::map<std::string, std::set<std::string>> kinds;
+    const std::filesystem::path descriptors = "/proc/" + std::to_string(id) + "/fdinfo";
+    for (const auto& descriptor : std::filesystem::directory_iterator(descriptors)) {
+        std::istringstream lines(core::ReadFile(descriptor.path()).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            // lock:  1: POSIX  ADVISORY  READ 1234 fe:00:5678 128 128
+            std::istringstream words(line);
+            std::string label, number, kind, mandatory, mode, holder, file;
+            if (words >> label >> number >> kind >> mandatory >> mode >> holder >> file && label == "lock:")
+                kinds[file.substr(file.rfind(':') + 1)].insert(kind);
+        }
+    }
+    return kinds;
+}
+
+TEST_P(SqliteSession, NeverHoldsBothKindsOfLockInAFileThatTheCallerHadOpenBefore)
+{
+    // Another program has read the file, and holds the same bytes of its shared memory as every reader does.
+    const std::filesystem::path read = database.File().parent_path() / "read";
+    ChildProcess shell({"sqlite3", "-batch", "-cmd", "SELECT count(*) FROM Users", database.File(),
+                        ".shell touch " + read.native(), ".shell sleep 60"});
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(read); })) << shell.Output();
+
+    CallerProcess caller(database, {"own=SELECT count(*) FROM Users", "load", "logon", "save=1",
+                                    "own=BEGIN; SELECT count(*) FROM Users"});
+    ASSERT_EQ(caller.Ready(), "ready\n");
+    const auto kinds = LockKinds(caller.Id());
+    struct stat memory {};
+    ASSERT_EQ(stat((database.File().native() + "-shm").c_str(), &memory), 0);
+    ASSERT_TRUE(kinds.contains(std::to_string(memory.st_ino))) << "It reads";
+    for (const auto& [file, held] : kinds)
+        EXPECT_EQ(held.size(), 1) << "inode " << file
+                                  << (file == std::to_string(memory.st_ino) ? ", -shm" : "");
 }
 
 TEST_P(SqliteSession, KeepsItsLocksWhereTheProcessHasNoProc)
