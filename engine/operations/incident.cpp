@@ -76,6 +76,27 @@ void RestoreHistory(KEDatabase& database, KSIncident& incident)
 /// that writes their rows names them, in the writers' turn, they are arriving copies that nobody else sees or
 /// takes up. A copy that no committed row names leaves the store again, and its document names the user's
 /// file once more, for the next try.
+///
+/// The life of each file, which the steps below rely on:
+///
+/// | state     | reached                                 | seen by           | a kill leaves | a rollback   |
+/// |-----------|-----------------------------------------|-------------------|---------------|--------------|
+/// | arriving  | copied in before the database is taken  | nobody (1)        | a hidden copy | removes it   |
+/// |           | (the constructor)                       |                   | (2)           |              |
+/// | named     | given its id in the writers' turn,      | whoever lists the | a stored file | withdraws it |
+/// |           | before its row is written (HandOver) (3)| store (4)         | for the purge | (5)          |
+/// | committed | its row is committed                    | everyone          | the document  | -            |
+/// | withdrawn | removed in a writers' turn of its own   | nobody            | -             | -            |
+/// |           | (Withdraw) (5)                          |                   |               |              |
+///
+/// 1. No query, fetch, purge or other save takes up an arriving copy. Its bytes are on the disk before it is
+///    named, and its hidden name need not outlast a crash, which takes the save with it.
+/// 2. The first store use of a process sweeps it away once it is a day old.
+/// 3. The id outlasts a power failure before the row is written: the one sync that the turn waits for. Where
+///    a stored file has the same name and bytes already, the copy goes and that file is taken up instead.
+/// 4. No committed row names it yet, and no other save names a copy in this turn.
+/// 5. Only a new file, and only where no committed row names it once the rollback is over: one that another
+///    save has named and committed since stays. Where that turn cannot be had, it stays for the purge.
 class NewDocuments {
 public:
     NewDocuments(const KSIncident& incident, KEFlags flags)

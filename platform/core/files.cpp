@@ -4,9 +4,11 @@
 #include "platform/core/scopeexit.h"
 #include "platform/core/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <mutex>
 #include <random>
 #include <set>
@@ -25,54 +27,76 @@ namespace {
 constexpr mode_t PrivateMode = 0600;
 constexpr mode_t OrdinaryMode = 0666;
 
+/// Ends the hidden name of a file that is written beside its target.
 constexpr std::string_view HiddenSuffix = ".tmp";
-constexpr std::size_t HiddenDigits = 16;
 
-/// A name in the folder that nobody uses.
-fs::path HiddenName(const fs::path& folder)
-{
-    std::random_device random;
-    return folder / (std::string(TemporaryPrefix) + Format("%08x%08x", random(), random()) +
-                     std::string(HiddenSuffix));
-}
+/// Of the random part of a hidden name; earlier releases gave eight.
+constexpr std::size_t HiddenDigits = 16;
+constexpr std::size_t EarlierHiddenDigits = 8;
 
 bool IsHiddenName(std::string_view name)
 {
-    if (!name.starts_with(TemporaryPrefix) || !name.ends_with(HiddenSuffix))
+    if (!name.starts_with(TemporaryPrefix))
         return false;
-    const std::string_view digits =
-        name.substr(TemporaryPrefix.size(), name.size() - TemporaryPrefix.size() - HiddenSuffix.size());
-    return digits.size() == HiddenDigits && digits.find_first_not_of("0123456789abcdef") == digits.npos;
+    name.remove_prefix(TemporaryPrefix.size());
+    const std::size_t digits = std::min(name.find_first_not_of("0123456789abcdef"), name.size());
+    return (digits == HiddenDigits || digits == EarlierHiddenDigits) &&
+           (digits == name.size() || name[digits] == '.');
 }
 
-/// A writer names its file within moments of its last write, so a hidden file that nobody has written for
-/// this long was left by a process that was killed, and no live one is about to rename it.
+/// A writer names its file within moments of its last write, and a save names the copy that it brings into
+/// the attachment store within its timeout, so a hidden file that nobody has written or named for this long
+/// was left by a process that was killed, and no live one is about to rename it.
 constexpr auto AbandonedAge = std::chrono::hours(24);
 
-/// Removes the hidden files that killed writers left in `folder`. A folder can hold many files, so each
-/// process reads its names once, and looks only at those that look hidden.
+} // namespace
+
+std::string HiddenName(std::string_view ending)
+{
+    std::random_device random;
+    return std::string(TemporaryPrefix) + Format("%08x%08x", random(), random()) + std::string(ending);
+}
+
+std::vector<fs::path> AbandonedFiles(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    DIR* directory = opendir(folder.c_str());
+    if (!directory)
+        return files;
+    const ScopeExit closeDirectory([directory] { closedir(directory); });
+    const std::time_t before =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - AbandonedAge);
+    while (const dirent* entry = readdir(directory)) {
+        struct stat status {};
+        if (!IsHiddenName(entry->d_name) ||
+            fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        // A hidden name that a file with other names was given, such as the store's arriving copy of bytes
+        // that it holds already, is as new as the last change of the file's names, and its bytes older.
+        const timespec& written = status.st_nlink > 1 ? status.st_ctim : status.st_mtim;
+        if (written.tv_sec < before)
+            files.push_back(folder / entry->d_name);
+    }
+    return files;
+}
+
 void SweepAbandoned(const fs::path& folder)
 {
     static std::mutex mutex;
     // Never destroyed: a program's static objects may still write files while it ends.
     static std::set<fs::path>& swept = *new std::set<fs::path>;
-    if (const std::scoped_lock lock(mutex); !swept.insert(folder).second)
+    // The same folder however it is written.
+    fs::path key = folder.lexically_normal();
+    if (!key.has_filename())
+        key = key.parent_path();
+    if (const std::scoped_lock lock(mutex); !swept.insert(key).second)
         return;
-    DIR* directory = opendir(folder.c_str());
-    if (!directory)
-        return;
-    const ScopeExit closeDirectory([directory] { closedir(directory); });
-    const auto before = std::chrono::system_clock::now() - AbandonedAge;
-    while (const dirent* entry = readdir(directory)) {
-        struct stat status {};
-        if (!IsHiddenName(entry->d_name) ||
-            fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(status.st_mode) ||
-            std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec) >= before)
-            continue;
-        unlinkat(dirfd(directory), entry->d_name, 0);
-    }
+    for (const fs::path& file : AbandonedFiles(folder))
+        unlink(file.c_str());
 }
+
+namespace {
 
 /// Replacing a symbolic link would cut it from the file that it stands for.
 fs::path FollowLinks(const fs::path& path)
@@ -122,7 +146,7 @@ NewFile::NewFile(const fs::path& folder, FileAccess access) : m_folder(folder)
         return;
     }
 
-    const fs::path hidden = HiddenName(m_folder);
+    const fs::path hidden = m_folder / HiddenName(HiddenSuffix);
     m_descriptor = open(hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (m_descriptor < 0) {
         m_finished = errno;
@@ -166,14 +190,15 @@ int NewFile::Link(const fs::path& name) const
     return linkat(AT_FDCWD, Contents().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-int NewFile::Name(const fs::path& name)
+int NewFile::Name(const fs::path& name, Naming naming)
 {
     if (const int failure = Finish())
         return failure;
     const int error = m_hidden.empty() ? Link(name) : ClaimName(m_hidden, name);
     if (error == 0) {
         m_hidden.clear();
-        SyncDirectory(name.parent_path());
+        if (naming == Naming::Lasting)
+            SyncDirectory(name.parent_path());
     }
     return error;
 }
@@ -192,7 +217,7 @@ bool NewFile::Replace(const fs::path& target)
         for (int error = linked; m_hidden.empty();) {
             if (error != EEXIST)
                 return false;
-            const fs::path hidden = HiddenName(target.parent_path());
+            const fs::path hidden = target.parent_path() / HiddenName(HiddenSuffix);
             if ((error = Link(hidden)) == 0)
                 m_hidden = hidden;
         }

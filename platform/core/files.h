@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -18,12 +19,30 @@ enum class FileAccess {
 /// Begins the name of every file that is written beside its target, and of no file that anybody uses.
 inline constexpr std::string_view TemporaryPrefix = ".korvane-";
 
+/// A name that nobody uses, for a file that is on its way to another: TemporaryPrefix, random digits, and
+/// then `ending`, which begins with a dot and says what the file is for.
+std::string HiddenName(std::string_view ending);
+
+/// The files under a hidden name in `folder` that were left by writers that were killed: those that nobody
+/// has written for a day, or named, where the file has other names too, so that no live writer is about to
+/// give one its name.
+std::vector<std::filesystem::path> AbandonedFiles(const std::filesystem::path& folder);
+
+/// Removes the AbandonedFiles of the folder, the first time that the process asks for that folder: a folder
+/// can hold many files, and a writer that is killed again later leaves no more than a file or two.
+void SweepAbandoned(const std::filesystem::path& folder);
+
+/// How far a name that a file is given must outlast.
+enum class Naming {
+    Lasting, ///< A power failure, once it is given.
+    Passing, ///< Only the process: a crash may take it, and whoever renames the file makes that name last.
+};
+
 /// A file that is written in a folder without a name, and takes one only when it is complete: nobody meets
-/// it half written. Where the file system has no files without a name, it is written under a hidden name
-/// that begins with TemporaryPrefix; a file that replaces another takes such a name for a moment too, since
-/// no link replaces. A process that is killed meanwhile leaves the file under that name, and nothing
-/// otherwise. The first Replace of a process in a folder removes from it the hidden files that nobody has
-/// written for a day: no live writer is about to rename one of those.
+/// it half written. Where the file system has no files without a name, it is written under a HiddenName; a
+/// file that replaces another takes such a name for a moment too, since no link replaces. A process that is
+/// killed meanwhile leaves the file under that name, and nothing otherwise. The first Replace of a process in
+/// a folder sweeps it (SweepAbandoned).
 class NewFile {
 public:
     explicit NewFile(const std::filesystem::path& folder, FileAccess access = FileAccess::Ordinary);
@@ -39,7 +58,7 @@ public:
 
     /// Names it `name`, which must be free, once everything written has reached the disk. Returns 0, or
     /// EEXIST while something has that name (and then another may be tried), or another errno.
-    [[nodiscard]] int Name(const std::filesystem::path& name);
+    [[nodiscard]] int Name(const std::filesystem::path& name, Naming naming = Naming::Lasting);
 
     /// Puts it in the place of `target`, once everything written has reached the disk.
     [[nodiscard]] bool Replace(const std::filesystem::path& target);

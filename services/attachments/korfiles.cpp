@@ -1,6 +1,7 @@
 #include "services/attachments/korfiles.h"
 
 #include "platform/core/fileguard.h"
+#include "platform/core/files.h"
 #include "platform/core/message.h"
 #include "platform/core/paths.h"
 #include "platform/core/text.h"
@@ -53,9 +54,13 @@ private:
 DirectorySetting serverDirectory;
 DirectorySetting clientDirectory;
 
+/// The store as it is set. Its first use in a process takes away the hidden copies that killed saves left.
 StoreDirectory Store()
 {
-    return StoreDirectory(serverDirectory.Get());
+    StoreDirectory store(serverDirectory.Get());
+    if (store)
+        core::SweepAbandoned(store.Path());
+    return store;
 }
 
 /// Tells the user why the file may not be copied, and returns `result`.
@@ -258,7 +263,7 @@ int KDPurgeDocuments(const KSAttachedDocumentList* referenced)
         if (const int result = stored ? RemoveFile(*stored) : KDResult::Ok)
             return result;
     }
-    for (const fs::path& copy : store.AbandonedCopies()) {
+    for (const fs::path& copy : core::AbandonedFiles(store.Path())) {
         // Another user's purge may have been first.
         if (const int result = RemoveFile(copy, true))
             return result;

@@ -52,7 +52,9 @@ int KDIsAvailable();
 int KDLogon(const KSLogonInfo* logon);
 int KDLogoff();
 
-/// Set the store's and the user's directory. Null clears one; one that does not exist leaves the old.
+/// Set the store's and the user's directory. Null clears one; one that does not exist leaves the old. The
+/// first use of a store in a process removes the hidden copies that killed saves left there a day or more
+/// ago (platform/core/files.h).
 int KDSetServer(const char* directory);
 int KDSetClient(const char* directory);
 

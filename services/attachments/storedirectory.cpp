@@ -8,10 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
-#include <ctime>
 #include <functional>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,10 +24,6 @@ constexpr std::string_view ArrivingPrefix = core::TemporaryPrefix;
 
 /// Ends the name of an arriving copy.
 constexpr std::string_view ArrivingSuffix = ".arriving";
-
-/// An insert writes its copy without a pause, and names it within one save, so a copy that nobody has
-/// written or named for this long belongs to an insert that was stopped, and will never be a document.
-constexpr auto AbandonedAge = std::chrono::hours(24);
 
 constexpr std::size_t IdCharacters = 128; ///< What the database has room for.
 constexpr std::size_t StemBytes = 120;    ///< Leaves room for any number in an id.
@@ -120,9 +113,7 @@ std::string CandidateId(const std::string& name, int index)
 /// A new name for an arriving copy, which tells the index of the first id that is to be tried for it.
 std::string ArrivingName(int index)
 {
-    std::random_device random;
-    return std::string(ArrivingPrefix) + core::Format("%08x%08x.%d", random(), random(), index) +
-           std::string(ArrivingSuffix);
+    return core::HiddenName(core::Format(".%d", index) + std::string(ArrivingSuffix));
 }
 
 /// The index that the name of an arriving copy tells.
@@ -210,26 +201,6 @@ std::vector<std::string> StoreDirectory::Ids() const
     return ids;
 }
 
-std::vector<fs::path> StoreDirectory::AbandonedCopies() const
-{
-    std::vector<fs::path> copies;
-    const std::time_t before =
-        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - AbandonedAge);
-    for (const std::string& name : Names()) {
-        const fs::path copy = m_path / name;
-        struct stat status {};
-        if (!name.starts_with(ArrivingPrefix) || lstat(copy.c_str(), &status) != 0 ||
-            !S_ISREG(status.st_mode))
-            continue;
-        // An arriving copy may be another name of a stored file, whose bytes are older: its name is as new as
-        // the file's last change of status.
-        const timespec& written = name.ends_with(ArrivingSuffix) ? status.st_ctim : status.st_mtim;
-        if (written.tv_sec < before)
-            copies.push_back(copy);
-    }
-    return copies;
-}
-
 std::vector<std::string> StoreDirectory::Names() const
 {
     std::vector<std::string> names;
@@ -267,11 +238,14 @@ std::optional<std::string> StoreDirectory::Receive(const fs::path& source) const
         unlink((m_path / *linked).c_str());
     }
 
-    // The copy is whole before it gets its name, so nobody meets half a document.
+    // The copy is whole, and on the disk, before it gets its name, so nobody meets half a document. That
+    // name need not outlast a crash, which takes the save with it: Name makes the copy's id last, in the
+    // writers' turn.
     core::NewFile copy(m_path);
     if (!Fill(copy.Stream(), source))
         return std::nullopt;
-    return NameArriving([&](const fs::path& arriving) { return copy.Name(arriving); }, m_path, index);
+    return NameArriving([&](const fs::path& arriving) { return copy.Name(arriving, core::Naming::Passing); },
+                        m_path, index);
 }
 
 std::optional<fs::path> StoreDirectory::Arriving(const std::string& name) const

@@ -30,15 +30,11 @@ public:
 
     std::vector<std::string> Ids() const;
 
-    /// The hidden files of inserts that were stopped midway, which no insert can still own. An insert writes
-    /// its copy under such a name where the file system has no files without a name, and keeps it under
-    /// another until it is named.
-    std::vector<std::filesystem::path> AbandonedCopies() const;
-
     /// Brings a file in as an arriving copy, under a hidden name that is no document id, so that nobody takes
     /// it up or sees it stored before it is named. Where a stored file under a name that the file may have
     /// holds the same bytes already, the arriving copy is another name of that file, so that naming it
-    /// neither copies nor compares. Returns the arriving copy's name, or nothing if the copy fails.
+    /// neither copies nor compares. A new copy's bytes are on the disk when it returns, and its arriving name
+    /// may not outlast a crash. Returns the arriving copy's name, or nothing if the copy fails.
     std::optional<std::string> Receive(const std::filesystem::path& source) const;
 
     /// The arriving copy of that name, if there is one.
@@ -50,7 +46,8 @@ public:
     };
     /// Gives an arriving copy its id, unless a stored file has the same name and bytes, and takes its hidden
     /// name away: the id is the file's own name if that is free or holds the same bytes, else that name with
-    /// a number for its last three characters. Nothing if it fails, and then the arriving copy stays.
+    /// a number for its last three characters. A new id outlasts a power failure once it is given. Nothing if
+    /// it fails, and then the arriving copy stays.
     ///
     /// A stored file that is new may still be taken away again, and one that was there already is other
     /// documents' too: whoever names copies and whoever removes them must take turns, and learn what the

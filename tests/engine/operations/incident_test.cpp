@@ -293,6 +293,91 @@ TEST_P(IncidentOperations, AnInsertThatIsKilledWhileItCopiesLeavesNothingInTheSt
     EXPECT_EQ(database.Count("Incident"), 0);
 }
 
+TEST_P(IncidentOperations, AStoredFileTakesOneSyncForItsBytesAndOneForItsId)
+{
+    const fs::path store = fs::canonical(directory / "store");
+    // What the saving program does to the store and its files that a power failure could take back.
+    const auto steps = [&](const fs::path& file) {
+        const fs::path log = directory / "calls";
+        ChildProcess attacher({"strace", "-f", "-y", "-qq", "-o", log, "-e",
+                               "trace=fsync,fdatasync,link,linkat,rename,renameat,renameat2",
+                               core::ProgramDirectory() / "../tests/attacher", database.Name(),
+                               TestDatabase::Administrator, TestDatabase::Password, store, file});
+        EXPECT_EQ(attacher.Wait(), 0) << attacher.Output();
+        std::string done;
+        std::ifstream calls(log);
+        for (std::string call; std::getline(calls, call);) {
+            const std::size_t at = call.find(store.string());
+            if (at == call.npos || !call.ends_with(" = 0"))
+                continue;
+            std::string step = "link";
+            if (call.find("rename") != call.npos)
+                step = "rename";
+            else if (call.find("sync(") != call.npos)
+                step = call.compare(at + store.native().size(), 2, ">)") == 0 ? "sync folder" : "sync file";
+            done += (done.empty() ? "" : ", ") + step;
+        }
+        return done;
+    };
+    const struct {
+        const char* what;
+        const char* bytes;
+        const char* done;
+    } cases[] = {
+        // The copy's bytes before the save takes the database, the id that its row names in the turn.
+        {"a new file", "new", "sync file, link, rename, sync folder"},
+        {"the same bytes again", "new", "link"},
+        // Under a stored file's name, whose bytes are compared through a second name first.
+        {"a new 1 MB file", nullptr, "link, sync file, link, rename, sync folder"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = directory / c.what / "crash.log";
+        fs::create_directories(file.parent_path());
+        ASSERT_TRUE(core::WriteFile(file, c.bytes ? c.bytes : std::string(1 << 20, 'x')));
+        EXPECT_EQ(steps(file), c.done) << c.what;
+    }
+    EXPECT_EQ(database.Rows("SELECT DocumentID FROM Incident_Documents ORDER BY IncidentID"),
+              (Texts{"crash.log", "crash.log", "crash.000"}));
+}
+
+TEST_P(IncidentOperations, TheCopiesThatKilledSavesLeftGoOnceADayOld)
+{
+    const fs::path store = directory / "store";
+    const auto attacher = [&](const std::string& name, const std::string& bytes) {
+        const fs::path file = directory / name;
+        EXPECT_TRUE(core::WriteFile(file, bytes));
+        return ChildProcess({core::ProgramDirectory() / "../tests/attacher", database.Name(),
+                             TestDatabase::Administrator, TestDatabase::Password, store, file});
+    };
+    const auto entries = [&] {
+        return Each(fs::directory_iterator(store),
+                    [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
+    };
+
+    // Killed while they wait for the writers' turn, which the test holds, with their copies brought in.
+    database.Connection().Execute("UPDATE Defaults SET NextStamp = NextStamp");
+    for (const char* name : {"old.log", "new.log"}) {
+        const std::size_t before = entries().size();
+        ChildProcess killed = attacher(name, name);
+        ASSERT_TRUE(Eventually([&] { return entries().size() > before || killed.HasEnded(); }));
+        killed.Signal(SIGKILL);
+        EXPECT_EQ(killed.Wait(), ChildProcess::SignalBase + SIGKILL);
+    }
+    database.Connection().Rollback();
+    Texts left = entries();
+    ASSERT_EQ(left.size(), 2U);
+    std::ranges::sort(left, {}, [&](const std::string& name) { return core::ReadFile(store / name); });
+    fs::last_write_time(store / left.back(), fs::file_time_type::clock::now() - std::chrono::hours(25));
+
+    ChildProcess saved = attacher("kept.log", "saved");
+    ASSERT_EQ(saved.Wait(), 0) << saved.Output();
+    std::ranges::sort(left = {left.front(), "kept.log"});
+    Texts after = entries();
+    std::ranges::sort(after);
+    EXPECT_EQ(after, left);
+    EXPECT_EQ(database.Rows("SELECT DocumentID FROM Incident_Documents"), Texts{"kept.log"});
+}
+
 TEST_P(IncidentOperations, AFileThatNoSavedRowNamesLeavesTheStore)
 {
     KSIncident& stored = NewIncident("Stored");

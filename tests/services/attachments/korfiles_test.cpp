@@ -256,15 +256,21 @@ TEST_F(Attachments, PurgeRemovesTheCopiesOfInsertsThatCanNoLongerBeRunning)
         const char* name;
         fs::file_time_type::duration age;
         bool kept;
+        bool secondName = false; ///< Of kept.txt, given just now.
     } cases[] = {
         {"kept.txt", 48h, true},
         {".korvane-0badc0de.tmp", 25h, false},
         {".korvane-0123456789abcdef", 25h, false}, // whole, but never given its name
         {".korvane-5ca1ab1e.tmp", 23h, true},
         {".korvane-feedf00d.tmp", 0h, true},
-        {".korvane-0ddba11c0ffee000.arriving", 48h, true}, // another name, given just now, of an old file
+        {".korvane-0ddba11c0ffee000.0.arriving", 25h, false},
+        {".korvane-0ddba11c0ffee001.0.arriving", 48h, true, true}, // of a file whose bytes are old
     };
     for (const auto& c : cases) {
+        if (c.secondName) {
+            fs::create_hard_link(store / "kept.txt", store / c.name);
+            continue;
+        }
         if (!fs::exists(store / c.name))
             File(fs::path("store") / c.name, "half a document");
         fs::last_write_time(store / c.name, fs::file_time_type::clock::now() - c.age);
@@ -273,6 +279,33 @@ TEST_F(Attachments, PurgeRemovesTheCopiesOfInsertsThatCanNoLongerBeRunning)
     ASSERT_EQ(KDPurgeDocuments(&documents), KDResult::Ok);
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(store / c.name), c.kept) << c.name;
+}
+
+TEST_F(Attachments, TheFirstUseOfAStoreInAProcessSweepsAwayWhatKilledSavesLeftADayAgo)
+{
+    using namespace std::chrono_literals;
+    File("store/kept.txt", "stored");
+    const auto copy = [&](const char* name, fs::file_time_type::duration age) {
+        File(fs::path("store") / name, "brought in by a save");
+        fs::last_write_time(store / name, fs::file_time_type::clock::now() - age);
+    };
+    copy(".korvane-0ddba11c0ffee000.0.arriving", 25h);
+    copy(".korvane-0ddba11c0ffee001.3.arriving", 23h);
+    copy(".korvane-0ddba11c0ffee002.tmp", 25h);
+    copy(".korvane-notes", 25h); // the user's own
+    fs::last_write_time(store / "kept.txt", fs::file_time_type::clock::now() - 48h);
+    fs::create_hard_link(store / "kept.txt", store / ".korvane-0ddba11c0ffee003.0.arriving");
+
+    KSAttachedDocumentList stored;
+    ASSERT_EQ(KDQueryDocuments(&stored), KDResult::Ok);
+    const auto left = UnorderedElementsAre("kept.txt", ".korvane-0ddba11c0ffee001.3.arriving",
+                                           ".korvane-notes", ".korvane-0ddba11c0ffee003.0.arriving");
+    EXPECT_THAT(Entries(), left);
+
+    // A folder of many files is read once; a kill since leaves a copy or two, for the next process.
+    copy(".korvane-0ddba11c0ffee004.0.arriving", 25h);
+    Insert(File("new.txt", "new"));
+    EXPECT_THAT(Entries(), testing::Contains(".korvane-0ddba11c0ffee004.0.arriving"));
 }
 
 TEST_F(Attachments, FailuresHaveTheirCodesAndChangeNothing)
