@@ -76,6 +76,7 @@ private:
     void Probe();
     void Secure();
     void RefuseASecondName();
+    void RefuseAReadOnlyFile();
     void GuardFiles();
     void UndoAfterRollback();
     void SetWaits();
