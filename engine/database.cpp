@@ -69,7 +69,12 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
     m_timeout = datasource::WaitTimeout(credentials.dataSource);
     OpenSession();
     m_credentials.prompt = false;
-    Probe();
+    try {
+        Probe();
+    } catch (const odbc::Error&) {
+        RefuseAReadOnlyFile();
+        throw;
+    }
 }
 
 void KEDatabase::Probe()
@@ -181,6 +186,15 @@ void KEDatabase::RefuseASecondName()
 {
     if (const std::string refusal = core::SecondNamesText(m_databaseFile); !refusal.empty()) {
         // A connection that stayed would be taken as checked at the next operation.
+        CloseSession();
+        throw KEFailure{KEResult::Failed, refusal};
+    }
+}
+
+/// The driver's own words for a file that it cannot open on a read-only mount do not say why.
+void KEDatabase::RefuseAReadOnlyFile()
+{
+    if (const std::string refusal = core::ReadOnlyMountText(m_databaseFile); !refusal.empty()) {
         CloseSession();
         throw KEFailure{KEResult::Failed, refusal};
     }

@@ -77,6 +77,7 @@ private:
     void Secure();
     void RefuseASecondName();
     void KeepJournal(std::string journal);
+    void RefuseAReadOnlyFile();
     void GuardFiles();
     void UndoAfterRollback();
     void SetWaits();

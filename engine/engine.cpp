@@ -163,7 +163,7 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
     if (const int answer = errors.Report(diagnostics, writing))
         result = answer;
     if (!reason.empty())
-        errors.Refuse(result, reason);
+        result = errors.Refuse(result, reason);
     if (writing)
         m_transactionFailure = result;
     return result;

@@ -18,10 +18,15 @@ int Ask(const KEErrorInfo& error)
 {
     if (error.SqlState == KESqlState::NoTable)
         return KEResult::NoTable;
-    const std::string text = core::Format(
-        KEText::ErrorLayout, ShownName(error.SecondName).c_str(), ShownName(error.DataSource).c_str(),
-        error.SqlState.c_str(), error.Message.empty() ? KEText::UnknownError : error.Message.c_str());
-    const auto answer = core::ShowMessage({KEText::Caption, text, core::Buttons::OkCancel, error.Window});
+    const std::string text =
+        error.IsEngines()
+            ? error.Message
+            : core::Format(KEText::ErrorLayout, ShownName(error.SecondName).c_str(),
+                           ShownName(error.DataSource).c_str(), error.SqlState.c_str(),
+                           error.Message.empty() ? KEText::UnknownError : error.Message.c_str());
+    // A refusal has failed already: there is nothing to go on with.
+    const auto buttons = error.SqlState == KESqlState::Refused ? core::Buttons::Ok : core::Buttons::OkCancel;
+    const auto answer = core::ShowMessage({KEText::Caption, text, buttons, error.Window});
     return answer == core::Answer::Ok ? KEResult::Ok : KEResult::Failed;
 }
 
@@ -57,6 +62,8 @@ void KEErrorReporter::Tell(const char* state, const std::string& note) const
 
 int KEErrorReporter::Refuse(int result, const std::string& reason) const
 {
-    Report({{KESqlState::General, reason}});
-    return result;
+    const KEMessageHandler installed = handler;
+    const int answer = Report({{KESqlState::Refused, reason}});
+    // Quiet, or the engine's own box, which names no result.
+    return installed && !quiet && answer != KEResult::Ok ? answer : result;
 }

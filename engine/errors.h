@@ -15,7 +15,9 @@ struct KEErrorReporter {
     /// Reports a note, with a state of class 01, whose answer changes nothing: the operation goes on.
     void Tell(const char* state, const std::string& note) const;
 
-    /// Tells the reason why the engine refuses what it was asked, as a database would, and returns `result`.
+    /// Tells the reason why the engine refuses what it was asked, as a database would. Returns the handler's
+    /// answer when it names one, as for a diagnostic, and otherwise `result`: quiet, or in the engine's own
+    /// box, which can only be acknowledged.
     int Refuse(int result, const std::string& reason) const;
 
     std::atomic<KEMessageHandler> handler = nullptr;

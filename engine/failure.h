@@ -6,8 +6,8 @@
 
 #include <string>
 
-/// Ends the operation with this result, and with a message when there is a reason to tell. The result stays
-/// whatever the user answers to the reason.
+/// Ends the operation with this result, and with a message when there is a reason to tell. The reason reaches
+/// the message handler as a refusal does (KEErrorReporter::Refuse), whose answer may name another result.
 struct KEFailure {
     int result;
     std::string reason{};
@@ -20,9 +20,12 @@ inline void Check(int result)
         throw KEFailure{result};
 }
 
-/// The states of the errors that the engine raises itself, as a database would.
+/// The states of the errors that the engine raises itself, as a database would. Those whose subclass begins
+/// with K are the engine's own words, which no database uses: a program shows them as they stand.
 namespace KESqlState {
 inline constexpr char General[] = "HY000";
+/// The engine refuses what it was asked, and says why.
+inline constexpr char Refused[] = "HYK00";
 inline constexpr char TooLong[] = "22001";
 inline constexpr char BadCharacter[] = "22021";
 /// A row names another that is not there.

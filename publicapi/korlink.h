@@ -75,9 +75,13 @@ enum {
     KI_TABLE_NOT_FOUND = -7,    /* The data source holds no Korvane database. */
     KI_DATA_CHANGED = -10,      /* Somebody else changed the record during the call. */
     KI_NOT_ADMINISTRATOR = -11, /* KI_LOGON_ADMINISTRATOR for another user. */
-    KI_DATABASE_ERROR = -12,    /* A duplicate key, too long a text, a faulty selection; or another program
-                                 * held the database for longer than its data source's Timeout: nothing
-                                 * was changed then, and the same call may succeed once it lets go. */
+    KI_DATABASE_ERROR = -12,    /* The database, or Korvane, refused the call: a duplicate key, too long a
+                                 * text, a faulty selection; from KILogon, a database file that cannot be
+                                 * used, such as one with a second name (a hard link) or one on a read-only
+                                 * mount. Or another program held the database for longer than its data
+                                 * source's Timeout: nothing was changed then, and the same call may succeed
+                                 * once it lets go. Unless the logon was KI_LOGON_QUIET, the reason is told
+                                 * too: in a box, or on standard error. */
     KI_LOGON_REFUSED = -4000,   /* The logon dialog could not connect. */
     KI_WRONG_RESULTS = -5000,   /* The current results are records of another kind. */
     KI_BAD_INDEX = -5001,       /* The index is outside the current results. */

@@ -43,6 +43,8 @@ constexpr struct Message {
     {-9, "Data is to long and will be truncated."},
     {KEResult::Changed, "Data has changed and must be refreshed before changes can be made."},
     {KEResult::NotAdministrator, "Must logon with Administrator userID"},
+    // A failure that carried no reason; a refusal that had one shows it as a database error.
+    {KEResult::Failed, "The operation failed for a reason that Korvane was not told."},
 
     {-501, "Not logged into document manager"},
     {KDResult::RemoveFailed, "Deletion of document failed"},
@@ -73,6 +75,7 @@ constexpr struct Message {
     {KVResult::UndoFailed, "SCCS information uncheckout failure"},
     {KVResult::InvalidUser, "Invalid SCCS userID"},
     {KVResult::InvalidPassword, "Invalid SCCS password"},
+    {KVResult::LogonFailed, "Can not log on to SCCS"},
 
     {KRResult::NoReport, "Could not find report"},
     {KRResult::NoDirectory, "Could not find report server"},
@@ -93,10 +96,13 @@ constexpr struct Message {
     {KSOpenResult::NoAssociation, "There is no application associated with the given filename extension."},
 };
 
+/// The engine's own words stand alone; a database's diagnostic says where it came from.
 std::string Describe(const KSDBMessage& error)
 {
     if (error.SqlState == MissingTableState)
         return ErrorMessageText(KEResult::NoTable);
+    if (error.IsEngines() && !error.Message.empty())
+        return error.Message;
     const auto shown = [](const std::string& text) { return text.empty() ? "????" : text.c_str(); };
     return core::Format("%s::%s::[%s]::%s", shown(error.DataSource), shown(error.SecondName),
                         shown(error.SqlState), shown(error.Message));

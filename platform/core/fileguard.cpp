@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 
 namespace fs = std::filesystem;
@@ -135,6 +136,16 @@ std::string SecondNamesText(const fs::path& file)
            " names, hard links in this or other folders. Programs that save through different names would "
            "destroy it, so Korvane does not use it. Remove the other names of the file, and keep only this "
            "one.";
+}
+
+std::string ReadOnlyMountText(const fs::path& file)
+{
+    struct statvfs system {};
+    if (file.empty() || statvfs(file.c_str(), &system) != 0 || !(system.f_flag & ST_RDONLY))
+        return {};
+    return "The database file " + file.string() +
+           " is on a file system that is mounted read-only, where the database driver cannot open it. Mount "
+           "it for writing, or copy the database into a folder that can be written.";
 }
 
 FileRefusal RefusalFor(const fs::path& path)

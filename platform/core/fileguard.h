@@ -30,6 +30,11 @@ void GuardDataSourceFiles(const std::filesystem::path& database);
 /// fills a database.
 std::string SecondNamesText(const std::filesystem::path& file);
 
+/// Why the database driver cannot open the database `file`, or nothing: it is on a file system that is
+/// mounted read-only, where the driver cannot keep its journals beside it. The engine asks when a logon
+/// fails.
+std::string ReadOnlyMountText(const std::filesystem::path& file);
+
 /// Why `path` may be neither read nor created nor replaced, or None. A path that does not exist yet is
 /// refused only when it names a guarded file. It opens nothing.
 FileRefusal RefusalFor(const std::filesystem::path& path);

@@ -57,8 +57,6 @@ KSLogonDialog::KSLogonDialog(const KSCredentials& proposed, const QString& helpT
     m_user->setText(ui::ToQt(proposed.user));
     m_password->setText(ui::ToQt(proposed.password));
     ListDataSources(proposed.dataSource.empty() ? FirstDataSource : proposed.dataSource);
-    if (proposed.dataSource.empty() && m_dataSource->count() == 1)
-        m_dataSource->setCurrentIndex(0);
     if (proposed.user.empty() && m_dataSource->currentText() == FirstDataSource)
         m_user->setText(LoginName());
     connect(m_dataSource, &QComboBox::currentIndexChanged, this, &KSLogonDialog::EnableOk);
@@ -85,7 +83,9 @@ void KSLogonDialog::ListDataSources(const std::string& selected)
     m_dataSource->clear();
     for (const auto& name : names)
         m_dataSource->addItem(ui::ToQt(name));
-    m_dataSource->setCurrentIndex(m_dataSource->findText(ui::ToQt(selected), Qt::MatchFixedString));
+    // One that is not in this odbc.ini, as the profile may remember from another, gives way to the first.
+    const int found = m_dataSource->findText(ui::ToQt(selected), Qt::MatchFixedString);
+    m_dataSource->setCurrentIndex(found >= 0 || m_dataSource->count() == 0 ? found : 0);
 }
 
 void KSLogonDialog::CreateDataSource()

@@ -2,6 +2,9 @@
 #include "tests/admin/consoletest.h"
 
 #include "desktop/client/app/clientapp.h"
+#include "tests/support/temporarydirectory.h"
+
+#include <functional>
 
 namespace {
 
@@ -109,6 +112,28 @@ TEST_F(ConsoleThenDesk, ASQLiteDumpShowsTheSameRecordsOnPostgreSQL)
          {"SELECT ContactID, FirstName, LastName FROM Contact", "SELECT Code, Name FROM Account"})
         EXPECT_EQ(server.Rows(query), database.Rows(query));
     Exit();
+}
+
+TEST_F(ConsoleThenDesk, ADatabaseFileWithASecondNameIsRefusedWithTheReasonAndTheLogonAskedAgain)
+{
+    Exit();
+    const TemporaryDirectory elsewhere;
+    std::filesystem::create_hard_link(database.File(), elsewhere / "second.db");
+    const struct {
+        const char* program;
+        std::function<std::unique_ptr<KSApp>()> make;
+    } cases[] = {
+        {"korconsole", [] { return std::make_unique<KAApp>(); }},
+        {"kordesk", [] { return std::make_unique<KMApp>(); }},
+    };
+    for (const auto& c : cases) {
+        ExpectLogon();
+        ExpectMessage("The database file " + database.File().string() + " has 2 names");
+        ExpectDialog("logonDialog", [](QDialog& dialog) { Click(dialog, "cancel"); });
+        EXPECT_THROW(Start(c.make()), std::runtime_error) << c.program;
+        VerifyExpectations();
+        End();
+    }
 }
 
 } // namespace

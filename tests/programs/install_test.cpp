@@ -69,4 +69,14 @@ TEST_F(Installation, TheExampleInCBuildsAndFilesAnIncident)
     EXPECT_FALSE(exists(workstation.Home() / ".odbc.ini"));
 }
 
+// The README's recipe exports ODBCINI, and the first start's data source is not in the file that it names.
+TEST_F(Installation, TheFirstStartSaysWhichOdbcIniItRead)
+{
+    workstation.CreateDataSource();
+    workstation.Export("ODBCINI", prefix / "odbc.ini");
+    EXPECT_THAT(
+        workstation.Run({KORVANE_SOURCE_DIR "/scripts/firstuse", "kornewdb"}),
+        HasSubstr("but no data source Korvane in " + (prefix / "odbc.ini").native() + " refers to it"));
+}
+
 } // namespace

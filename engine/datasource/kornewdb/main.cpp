@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <optional>
+#include <variant>
 
 #include <getopt.h>
 #include <termios.h>
@@ -32,22 +33,33 @@ struct Request {
     std::optional<std::string> file;
 };
 
-/// After core::CheckArguments, which leaves nothing for getopt to complain about.
-std::optional<Request> Parse(int argc, char** argv)
+/// After core::CheckArguments, which leaves nothing for getopt to complain about. A request, or what is wrong
+/// with the arguments.
+std::variant<Request, std::string> Parse(int argc, char** argv)
 {
     const option options[] = {
         {"admin", required_argument, nullptr, 'a'}, {"file", required_argument, nullptr, 'f'}, {}};
     Request request;
+    bool administratorGiven = false;
     for (int found; (found = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
-        if (found == 'a')
+        if (found == 'a') {
             request.administrator = optarg;
-        else if (found == 'f')
+            administratorGiven = true;
+        } else if (found == 'f') {
             request.file = optarg;
-        else
-            return std::nullopt;
+        } else {
+            return "unexpected option";
+        }
     }
-    if (optind != argc - 1 || request.administrator.empty())
-        return std::nullopt;
+    // As from --admin "$USER" where USER is not set.
+    if (administratorGiven && request.administrator.empty())
+        return "--admin has an empty value: give the administrator's user name, such as $(id -un)";
+    if (!administratorGiven)
+        return "--admin USER is missing: give the administrator's user name, such as $(id -un)";
+    if (optind == argc)
+        return "the NAME of the data source is missing";
+    if (optind != argc - 1)
+        return "give one NAME only";
     request.name = argv[optind];
     return request;
 }
@@ -86,9 +98,10 @@ int main(int argc, char** argv)
 {
     if (const auto status = core::CheckArguments(core::ArgumentsOf(argc, argv), Usage))
         return *status;
-    const std::optional<Request> request = Parse(argc, argv);
-    if (!request)
-        return core::TellMisuse(Usage);
+    const auto parsed = Parse(argc, argv);
+    if (const auto* complaint = std::get_if<std::string>(&parsed))
+        return core::TellMisuse(Usage, *complaint);
+    const auto* request = &std::get<Request>(parsed);
 
     try {
         const datasource::Administrator administrator{request->administrator,

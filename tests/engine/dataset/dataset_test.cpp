@@ -333,7 +333,8 @@ TEST_P(DataSetFiles, NeitherTheDatabaseNorWhatIsNoFileIsSavedToOrLoaded)
     for (const RefusedPath& c : paths.All()) {
         for (const auto operation : {&KESaveData, &KELoadData}) {
             errors.clear();
-            EXPECT_EQ(operation(c.Path().c_str(), 0), DataSetResult::BadFile) << c.what;
+            // The handler hears why, and its answer is the result.
+            EXPECT_EQ(operation(c.Path().c_str(), 0), Reported) << c.what;
             ASSERT_EQ(errors.size(), 1u) << c.what;
             EXPECT_TRUE(Explains(errors.front().Message, c)) << errors.front().Message;
         }
@@ -353,7 +354,7 @@ TEST_P(DataSetFiles, TheDatabaseIsNeitherSavedToNorLoadedUnderTheNameThatItIsGiv
         const core::ScopeExit renameBack([&] { fs::rename(renamed, database.File()); });
         for (const auto operation : {&KESaveData, &KELoadData}) {
             errors.clear();
-            EXPECT_EQ(operation(renamed.c_str(), 0), DataSetResult::BadFile);
+            EXPECT_EQ(operation(renamed.c_str(), 0), Reported);
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_THAT(errors.front().Message, testing::HasSubstr(RefusalReason(renamed)));
         }

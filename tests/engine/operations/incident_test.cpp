@@ -517,9 +517,8 @@ TEST_P(IncidentDocuments, NoneIsStoredFromTheDatabaseOrFromWhatIsNoFile)
         incident.Subject = "Attached";
         incident.GetDocuments().AddNew().Name = c.Path().string();
         errors.clear();
-        const int expected =
-            c.refusal == core::FileRefusal::NotAFile ? KDResult::NoFile : KDResult::CopyFailed;
-        EXPECT_EQ(KEInsertIncident(&incident, RowAndSets), expected) << c.what;
+        // The handler hears the reason, and its answer is the result, as for an error of the database.
+        EXPECT_EQ(KEInsertIncident(&incident, RowAndSets), Reported) << c.what;
         ASSERT_EQ(errors.size(), 1u) << c.what;
         EXPECT_TRUE(Explains(errors.front().Message, c)) << errors.front().Message;
     }

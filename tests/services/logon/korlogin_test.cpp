@@ -4,6 +4,7 @@
 #include "engine/kordata.h"
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
+#include "platform/core/text.h"
 #include "platform/ui/profile.h"
 #include "records/logoninfo.h"
 #include "services/logon/logonprofile.h"
@@ -107,16 +108,14 @@ TEST_F(Logon, TheBoxesTakeWholeCharactersAsFarAsTheUsersColumnHoldsThem)
     EXPECT_EQ(block.UserId(), user);
 }
 
-TEST_F(Logon, OkNeedsAKnownDataSourceAndAUserAndHelpNeedsAFile)
+TEST_F(Logon, OkNeedsADataSourceAndAUserAndHelpNeedsAFile)
 {
-    KSLogonBlock block("No such source", "ann");
+    KSLogonBlock block(database.Name(), "ann");
     KSSetHelpFile(nullptr);
     ExpectDialog("logonDialog", [&](QDialog& dialog) {
         EXPECT_FALSE(Find(dialog, "help").isEnabled());
         EXPECT_EQ(Find<QLineEdit>(dialog, "password").echoMode(), QLineEdit::Password);
-        EXPECT_EQ(TextOf(dialog, "dataSource"), "");
-        EXPECT_FALSE(Find(dialog, "ok").isEnabled());
-        Choose(dialog, "dataSource", database.Name());
+        EXPECT_EQ(TextOf(dialog, "dataSource"), database.Name());
         EXPECT_TRUE(Find(dialog, "ok").isEnabled());
         Type(dialog, "user", "");
         EXPECT_FALSE(Find(dialog, "ok").isEnabled());
@@ -131,6 +130,25 @@ TEST_F(Logon, OkNeedsAKnownDataSourceAndAUserAndHelpNeedsAFile)
         Click(dialog, "cancel");
     });
     KSLogon(&block);
+}
+
+// The profile remembers the last one of every odbc.ini that the user has had.
+TEST_F(Logon, ADataSourceThatIsNotListedGivesWayToTheFirstThatIs)
+{
+    const TestDatabase other;
+    const std::string first = std::min(database.Name(), other.Name(), core::LessNoCase());
+    for (const char* proposed : {"", "No such source"}) {
+        KSLastLogon{"Gone", TestDatabase::Administrator}.Write(KSLogonRole::User);
+        ExpectDialog("logonDialog", [&](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "dataSource"), first) << proposed;
+            EXPECT_TRUE(Find(dialog, "ok").isEnabled()) << proposed;
+            Type(dialog, "password", TestDatabase::Password);
+            Click(dialog, "ok");
+        });
+        KSLogonBlock block(proposed);
+        EXPECT_EQ(KSLogon(&block), KEResult::Ok) << proposed;
+        EXPECT_EQ(block.DataSource(), first) << proposed;
+    }
 }
 
 TEST_F(Logon, TheOnlyDataSourceIsChosenAlready)

@@ -16,6 +16,9 @@ protected:
     /// is gone afterwards, and another program can be made.
     void Exit();
 
+    /// Ends the program without a question, as after a start that failed.
+    void End();
+
     static QWidget& Frame();
 
     /// The open child window whose caption begins so. Throws when there is none.
@@ -25,7 +28,5 @@ protected:
     static std::vector<std::string> Captions();
 
 private:
-    void End();
-
     std::unique_ptr<KSApp> m_program;
 };

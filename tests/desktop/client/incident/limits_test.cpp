@@ -318,7 +318,7 @@ TEST_P(ZeroCharacterLimits, ATextWithAZeroCharacterFromAnotherProgramStaysWholeW
     Open(Fetched("Crash"));
     EXPECT_THAT(TextOf(Form(), "description"), testing::StartsWith("before"));
     Type(Form(), "subject", "Crash at start");
-    ExpectMessage("[01K00]::Description holds a zero character, stored by another program");
+    ExpectMessage("Description holds a zero character, stored by another program");
     Trigger(Cmd::Update);
     VerifyExpectations();
     EXPECT_EQ(Stored("Subject || '|' || hex(Description)"),

@@ -152,6 +152,8 @@ TEST_F(ErrorMessages, SayWhatACodeMeansAndOnlyZeroSucceeds)
         {missingTableResult, "The data source holds no Korvane database.", QMessageBox::Critical},
         {KEResult::NoTable, "The data source holds no Korvane database.", QMessageBox::Critical},
         {12, "Unknown Application Error [12]", QMessageBox::Warning},
+        {KEResult::Failed, "The operation failed for a reason that Korvane was not told.",
+         QMessageBox::Critical},
         {KEResult::NoRow, "This record is no longer in the data source.", QMessageBox::Warning},
         {KSOpenResult::NoAssociation, "There is no application associated", QMessageBox::Warning},
     };
@@ -204,6 +206,33 @@ TEST(ErrorDisplay, AnotherThreadsDatabaseErrorDoesNotReplaceThisOnes)
     const int result = DatabaseMessageCallback(&mine);
     std::thread([&] { DatabaseMessageCallback(&pollers); }).join();
     EXPECT_EQ(ErrorMessageText(result), "????::????::[HY000]::disk full");
+}
+
+TEST_F(ErrorMessages, TheEnginesOwnWordsStandAloneAndTheDatabasesSayWhereTheyCameFrom)
+{
+    const struct {
+        const char* state;
+        const char* message;
+        bool note; // It fails nothing, and is shown with the next result.
+        std::string shown;
+    } cases[] = {
+        {"01K00", "Description holds a zero character.", true, "Description holds a zero character."},
+        {"HYK00", "The database file has 2 names.", false, "The database file has 2 names."},
+        {"23000", "UNIQUE constraint failed", false, "KorLite::ann::[23000]::UNIQUE constraint failed"},
+        {"HY000", "disk full", false, "KorLite::ann::[HY000]::disk full"},
+    };
+    for (const auto& c : cases) {
+        KEErrorInfo error{
+            .Message = c.message, .DataSource = "KorLite", .SecondName = "ann", .SqlState = c.state};
+        const int result = DatabaseMessageCallback(&error);
+        ExpectDialog("Korvane", [&](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.text().toStdString(), c.shown) << c.state;
+            box.button(QMessageBox::Ok)->click();
+        });
+        DisplayErrorMessage(c.note ? KEResult::Ok : result);
+        VerifyExpectations();
+    }
 }
 
 } // namespace
