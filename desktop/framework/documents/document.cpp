@@ -178,10 +178,10 @@ bool KSDocument::OfferToDiscard()
 {
     if (!m_record || m_record->IsStored())
         return false;
-    const QString title = m_record ? MakeTitle(*m_record) : QString();
-    if (ui::ShowMessage(DocumentTexts::DiscardNew, ui::Severity::Warning, ui::Buttons::YesNo, title,
-                        ui::Answer::No) != ui::Answer::Yes)
+    if (ui::ShowMessage(DocumentTexts::DiscardNew, ui::Severity::Warning, ui::Buttons::YesNo,
+                        MakeTitle(*m_record), ui::Answer::No) != ui::Answer::Yes)
         return false;
+    // The record may have gone while the box was up.
     if (m_record)
         Discard();
     return true;

@@ -118,6 +118,13 @@ TEST_F(ProjectWindow, ANewRecordThatCannotBeStoredIsOfferedToBeThrownAwayWhenIts
         EXPECT_THAT(Captions(), ElementsAre("Korvane Browser", testing::StartsWith("Incidents")));
         EXPECT_EQ(cached.GetCount(), 0u);
     }
+
+    // Exit goes on once the record is gone.
+    Trigger(Cmd::NewProject);
+    Type(ActiveWindow(), "name", " ");
+    ExpectMessage("A project requires a name.");
+    ExpectMessage("This new record cannot be stored as it is.", Answer::Yes);
+    Restart();
     EXPECT_EQ(database.Contents(), before);
 }
 
