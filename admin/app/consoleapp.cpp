@@ -13,6 +13,7 @@
 #include "desktop/about/aboutdialog.h"
 #include "desktop/about/splashdialog.h"
 #include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/app/session.h"
 #include "desktop/framework/commands.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/operations/cacheupdates.h"
@@ -64,12 +65,19 @@ KAApp::~KAApp() = default;
 void KAApp::HandleCommands()
 {
     KAHandleListWindows(*this);
-    Handle(Cmd::Configure, [this] {
-        if (CheckConnection())
-            KAConfigurationPSheet(Cache().Configuration).Run();
-    });
-    Handle(Cmd::DumpDatasource, [this] { Dump(); });
-    Handle(Cmd::LoadDatasource, [this] { Load(); });
+    // Each of these reads or changes the data source.
+    const std::pair<const ui::Command&, std::function<void()>> needingLogon[] = {
+        {Cmd::NewUser, [this] { NewDocument(KSEntity::User); }},
+        {Cmd::NewGroup, [this] { NewDocument(KSEntity::Group); }},
+        {Cmd::NewReport, [this] { NewDocument(KSEntity::Report); }},
+        {Cmd::Import, [this] { Import(); }},
+        {Cmd::Export, [this] { Export(); }},
+        {Cmd::Configure, [this] { KAConfigurationPSheet(Cache().Configuration).Run(); }},
+        {Cmd::DumpDatasource, [this] { Dump(); }},
+        {Cmd::LoadDatasource, [this] { Load(); }},
+    };
+    for (const auto& [command, run] : needingLogon)
+        Handle(command, run).When([this] { return Session().IsLoggedOn(); });
     Handle(Cmd::TipOfTheDay, [this] { KSTipDialog(Program()).Run(); });
     Handle(Cmd::About, [] { KSAboutDialog().Run(); });
 }
@@ -107,6 +115,14 @@ bool KAApp::Logon()
     // The details of the projects are all of the incidents.
     Settings().Prompts &= ~KSPrompt::FetchDetail;
     return FetchLists();
+}
+
+bool KAApp::Logoff()
+{
+    const bool loggedOff = KSInterchangeApp::Logoff();
+    if (!Session().IsLoggedOn())
+        DropRecords();
+    return loggedOff;
 }
 
 bool KAApp::FetchLists()

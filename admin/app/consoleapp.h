@@ -20,6 +20,10 @@ public:
     bool InitInstance() override;
 
     bool Logon() override;
+
+    /// A console that is logged off shows nothing of the data source: its lists are emptied.
+    bool Logoff() override;
+
     bool SaveSettings() override;
     void OnRecordDeleted(KSRecord& record) override;
 

@@ -9,6 +9,7 @@
 #include "tests/support/repeated.h"
 #include "tests/support/reports/pdfprinter.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -54,6 +55,35 @@ TEST_F(Console, GroupsAndUsersComeBackWhereTheyWere)
     EXPECT_EQ(Window("Users").geometry(), place);
     Restart({.embedding = true, .files = {}});
     EXPECT_THAT(Captions(), IsEmpty());
+}
+
+TEST_F(Console, ALoggedOffConsoleShowsNothingOfTheDataSourceUntilTheNextLogon)
+{
+    MakeUser("bob");
+    Trigger(Cmd::Close);
+    const QString program = QGuiApplication::applicationDisplayName();
+    const QString titled = program + " [" + ui::ToQt(database.Name()) + "]";
+    const ui::Command* needingLogon[] = {&Cmd::NewUser,        &Cmd::NewGroup,      &Cmd::NewReport,
+                                         &Cmd::Import,         &Cmd::Export,        &Cmd::Configure,
+                                         &Cmd::DumpDatasource, &Cmd::LoadDatasource};
+    EXPECT_EQ(Frame().windowTitle(), titled);
+
+    Trigger(Cmd::Logoff);
+    Screenshot(Frame(), "console-loggedoff");
+    EXPECT_EQ(Frame().windowTitle(), program);
+    EXPECT_THAT(Captions(), ElementsAre("Groups - (0 items found)", "Users - (0 items found)"));
+    Trigger(Cmd::WindowUsers);
+    EXPECT_FALSE(IsEnabled(Cmd::OpenSelection));
+    for (const ui::Command* command : needingLogon)
+        EXPECT_FALSE(IsEnabled(*command)) << command->text.View();
+
+    ExpectLogon();
+    Trigger(Cmd::Logon);
+    EXPECT_EQ(Frame().windowTitle(), titled);
+    EXPECT_THAT(Captions(), ElementsAre("Groups - (0 items found)", "Users - (2 items found)"));
+    for (const ui::Command* command : needingLogon)
+        EXPECT_TRUE(IsEnabled(*command)) << command->text.View();
+    EXPECT_EQ(TextOf(Open(Cmd::WindowUsers, "bob"), "userId"), "bob");
 }
 
 TEST_F(Console, UsersArePrintedExportedAndImported)

@@ -3,9 +3,11 @@
 
 #include "desktop/errors/databasemessage.h"
 #include "desktop/errors/waitdialog.h"
+#include "desktop/framework/app/newrecords.h"
 #include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/app/session.h"
 #include "desktop/framework/commands.h"
+#include "desktop/framework/documents/document.h"
 #include "desktop/framework/hints/batch.h"
 #include "desktop/framework/reports/printsetupdialog.h"
 #include "desktop/framework/settings/settings.h"
@@ -60,7 +62,10 @@ KSApp::KSApp(KSWindowOwner program)
         {Cmd::NewGroup, KSEntity::Group},       {Cmd::NewUser, KSEntity::User},
         {Cmd::NewReport, KSEntity::Report}};
     for (const auto& [command, entity] : newCommands) {
-        Handle(command, [this, entity = entity] { NewDocument(entity); }).When([this, entity = entity] {
+        Handle(command, [this, entity = entity] {
+            if (entity != KSEntity::Project || HasRoomForNewProject())
+                NewDocument(entity);
+        }).When([this, entity = entity] {
             return Documents().FindTemplate(KSDocumentType(entity)) != nullptr;
         });
     }
@@ -111,8 +116,13 @@ bool KSApp::SaveAllModified()
 
 bool KSApp::OfferToStoreAll()
 {
-    if (!std::ranges::all_of(Documents().Documents(), &ui::Document::SaveViews))
-        return false;
+    for (ui::Document* open : Documents().Documents()) {
+        auto* document = dynamic_cast<KSDocument*>(open);
+        if (!(document ? document->SaveViewsOrDiscard() : open->SaveViews()))
+            return false;
+        if (document && !document->GetRecord())
+            document->Close();
+    }
 
     int& prompts = Settings().Prompts;
     const core::ScopeExit restorePrompts([&prompts, before = prompts] { prompts = before; });

@@ -118,6 +118,10 @@ bool KSApp::Logoff()
 {
     const bool written = Settings().WriteApplication(Session().Last(), Session().Role());
     const bool closed = Session().Close();
+    if (KSMainFrame* frame = KSMainFrame::Current(); frame && !Session().IsLoggedOn()) {
+        frame->AppendToTitle({});
+        frame->UpdateCommands();
+    }
     if (!written)
         ui::Warn(AppTexts::ProfileNotWritten(ui::Profile::File().native()));
     return written && closed;

@@ -7,6 +7,7 @@
 #include "desktop/framework/operations/description.h"
 #include "desktop/framework/settings/settings.h"
 #include "platform/core/text.h"
+#include "platform/ui/messages.h"
 #include "records/records.h"
 #include "records/util/paths.h"
 
@@ -27,6 +28,45 @@ Record& MarkedNew(Record& record)
 KSProject* DefaultProject()
 {
     return App().Cache().Projects.FindByName(App().Settings().DefProject);
+}
+
+std::string PathBelow(const KSProject* parent)
+{
+    return (parent ? std::string(parent->Name) : std::string()) + PathSeparator;
+}
+
+/// For the name of a new project below the parent, or at the root.
+std::size_t RoomBelow(const KSProject* parent)
+{
+    return KSProject::PathLimit - std::min(core::CountCharacters(PathBelow(parent)), KSProject::PathLimit);
+}
+
+/// The settings' name, which may be a path, with the number, cut where the number would not leave it room.
+/// Where the number alone is too long, it loses its mark.
+QString NumberedNameWithin(std::string_view base, std::size_t number, std::size_t room)
+{
+    if (base.find(PathSeparator) != base.npos)
+        base = SplitAtLast(base).tail;
+    const std::size_t numbering = core::CountCharacters(ui::FromQt(AppTexts::NumberedName("", number)));
+    const std::string_view fitting = core::LeftCharacters(base, room - std::min(room, numbering));
+    const QString name = AppTexts::NumberedName(std::string(fitting), number).trimmed();
+    return core::CountCharacters(ui::FromQt(name)) <= room ? name : QString::number(number);
+}
+
+/// Numbered by the cached projects, unless a cached one holds that path already, be it only as the stored
+/// path of a project that is being renamed: storing the new one would then fail.
+QString FreeNumberedName(const KSProjectList& projects, const KSProject* parent)
+{
+    const std::string below = PathBelow(parent);
+    const std::size_t room = RoomBelow(parent);
+    for (std::size_t number = projects.GetCount();; ++number) {
+        const QString name = NumberedNameWithin(App().Settings().DefProject, number, room);
+        const std::string path = below + ui::FromQt(name);
+        if (std::ranges::none_of(projects, [&path](const KSProject& project) {
+                return project.HasName(path) || core::EqualNoCase(project.SavedPath, path);
+            }))
+            return name;
+    }
 }
 
 } // namespace
@@ -66,27 +106,6 @@ KSIncident& NewIncident()
     return incident;
 }
 
-/// Numbered by the cached projects, unless a cached one holds that path already, be it only as the stored
-/// path of a project that is being renamed: storing the new one would then fail. The name of the settings is
-/// cut where the number would not leave the path room in the Project column.
-QString FreeNumberedName(const KSProjectList& projects, const KSProject* parent)
-{
-    const std::string below = (parent ? std::string(parent->Name) : std::string()) + PathSeparator;
-    const std::size_t taken = core::CountCharacters(below);
-    const std::size_t room = KSProject::PathLimit - std::min(taken, KSProject::PathLimit);
-    const std::string& base = App().Settings().DefProject;
-    for (std::size_t number = projects.GetCount();; ++number) {
-        const std::size_t numbering = core::CountCharacters(ui::FromQt(AppTexts::NumberedName("", number)));
-        const std::string_view fitting = core::LeftCharacters(base, room - std::min(room, numbering));
-        const QString name = AppTexts::NumberedName(std::string(fitting), number);
-        const std::string path = below + ui::FromQt(name);
-        if (std::ranges::none_of(projects, [&path](const KSProject& project) {
-                return project.HasName(path) || core::EqualNoCase(project.SavedPath, path);
-            }))
-            return name;
-    }
-}
-
 KSProject& NewProject()
 {
     KSProjectList& projects = App().Cache().Projects;
@@ -102,6 +121,15 @@ KSProject& NewProject()
     project.Lead = App().Session().UserID();
     AddFirstVersion(project);
     return project;
+}
+
+bool HasRoomForNewProject()
+{
+    const KSProject* parent = DefaultProject();
+    if (RoomBelow(parent) > 0)
+        return true;
+    ui::ShowError(AppTexts::NoRoomForNewProject(std::string_view(parent->Name), KSProject::PathLimit));
+    return false;
 }
 
 void AddFirstVersion(KSProject& project, std::string_view name)

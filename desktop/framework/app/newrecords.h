@@ -18,6 +18,10 @@ KSAccount& NewAccount();
 KSContact& NewContact();
 KSIncident& NewIncident();
 KSProject& NewProject();
+
+/// False, after a message, where the path of the project that new projects go below leaves no room for a
+/// name.
+bool HasRoomForNewProject();
 KSGroup& NewGroup();
 KSUser& NewUser();
 KSReport& NewReport();

@@ -6,12 +6,14 @@
 #include "desktop/framework/documents/formview.h"
 #include "desktop/framework/documents/texts.h"
 #include "desktop/framework/operations/cacheupdates.h"
+#include "desktop/framework/operations/description.h"
 #include "desktop/framework/operations/placement.h"
 #include "desktop/framework/operations/questions.h"
 #include "desktop/framework/operations/resolve.h"
 #include "desktop/framework/settings/settings.h"
 #include "desktop/framework/texts.h"
 #include "platform/ui/childwindow.h"
+#include "platform/ui/messages.h"
 #include "records/base/recordlist.h"
 
 #include <algorithm>
@@ -150,18 +152,39 @@ void KSDocument::Serialize(core::Archive& archive)
 
 bool KSDocument::SaveModified()
 {
-    if (!SaveViews())
+    if (!SaveViewsOrDiscard())
         return false;
     if (!m_record || IsUntouched() || !(App().Settings().Prompts & KSPrompt::OnClose) ||
         !KSNeedsStoring(*m_record))
         return true;
 
     const KSVerdict verdict = KSConfirmStoring(*m_record, KSPrompt::OnClose);
-    if (m_record && verdict == KSVerdict::Proceed)
-        return UpdateRecord();
+    if (m_record && verdict == KSVerdict::Proceed) {
+        // The question about a missing field lets the user choose to go on editing.
+        const bool asksForMissing = KSDescribe(m_entity).missing(*m_record).has_value();
+        return UpdateRecord() || (!asksForMissing && OfferToDiscard());
+    }
     if (m_record && verdict == KSVerdict::Skip)
         DiscardChanges();
     return verdict != KSVerdict::Stop;
+}
+
+bool KSDocument::SaveViewsOrDiscard()
+{
+    return SaveViews() || OfferToDiscard();
+}
+
+bool KSDocument::OfferToDiscard()
+{
+    if (!m_record || m_record->IsStored())
+        return false;
+    if (ui::ShowMessage(DocumentTexts::DiscardNew, ui::Severity::Warning, ui::Buttons::YesNo,
+                        MakeTitle(*m_record), ui::Answer::No) != ui::Answer::Yes)
+        return false;
+    // The record may have gone while the box was up.
+    if (m_record)
+        Discard();
+    return true;
 }
 
 void KSDocument::DiscardChanges()

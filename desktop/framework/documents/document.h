@@ -48,6 +48,10 @@ public:
     /// nobody was asked about stay in the cache.
     bool SaveModified() override;
 
+    /// SaveViews, or, for a new record that a view refuses to take what it shows, the offer to throw the
+    /// record away; true once it is gone. The window of a record that cannot be stored would never close.
+    bool SaveViewsOrDiscard();
+
     // The commands; false for a failure or Cancel. The views have been saved before a command gets here.
     virtual bool InsertRecord() { return UpdateRecord(); }
     virtual bool UpdateRecord();
@@ -74,6 +78,8 @@ private:
     ui::CommandHandler& HandleOnSaved(const ui::Command& command, std::function<void()> run);
     bool HasStoredRecord() const;
     bool IsUntouched() const;
+    /// For a new record: true when the user chooses to throw it away, which is then done.
+    bool OfferToDiscard();
     void Discard();
 
     KSEntity m_entity;

@@ -10,5 +10,7 @@ using ui::Text;
 inline constexpr Text Modified = "%1*";
 inline constexpr Text Truncated = "%s is %i characters long and will be truncated to %i characters";
 inline constexpr Text NoteHeader = "FROM:%s    DATE:%s";
+inline constexpr Text DiscardNew =
+    "This new record cannot be stored as it is.\nDo you wish to throw it away and close its window?";
 
 } // namespace DocumentTexts

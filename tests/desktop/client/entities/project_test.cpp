@@ -1,6 +1,7 @@
 // The pages of a project's window.
 #include "tests/desktop/client/entities/entitywindowtest.h"
 
+#include "desktop/framework/app/recordcache.h"
 #include "desktop/framework/documents/document.h"
 #include "desktop/framework/operations/cacheupdates.h"
 #include "desktop/framework/operations/placement.h"
@@ -68,6 +69,63 @@ TEST_F(ProjectWindow, ANewProjectIsNamedDescribedAndInserted)
     EXPECT_EQ(Title(), "Project - /Billing");
     EXPECT_EQ(database.Value("SELECT Name, Lead, Description FROM Project"), "/Billing|ann|Invoices");
     EXPECT_THAT(StoredVersions(), UnorderedElementsAre("/Billing|1.0", "/Billing|2.0"));
+}
+
+TEST_F(ProjectWindow, ANewRecordThatCannotBeStoredIsOfferedToBeThrownAwayWhenItsWindowCloses)
+{
+    StoreAccount("BOLT", "Bolt Works");
+    ForgetRecords();
+    const struct {
+        const ui::Command& create;
+        KSEntity entity;
+        const char* box;
+        const char* typed;
+        const char* refusal;
+    } kinds[] = {
+        {Cmd::NewProject, KSEntity::Project, "name", " ", "A project requires a name."},
+        {Cmd::NewAccount, KSEntity::Account, "code", "BOLT",
+         "There is an account with the code 'BOLT' already."},
+    };
+    const struct {
+        const char* closing;
+        std::function<void()> close;
+    } closings[] = {
+        {"Ctrl+W", [] { Press("Ctrl+W"); }},
+        {"the window's X", [] { ActiveWindow().close(); }},
+        {"Exit", [] { Trigger(Cmd::Exit); }},
+    };
+    const auto before = database.Contents();
+    for (const auto& kind : kinds) {
+        Trigger(kind.create);
+        Type(ActiveWindow(), kind.box, kind.typed);
+        const QString caption = ActiveWindow().windowTitle();
+        const KSRecordList& cached = App().Cache().List(kind.entity);
+        ASSERT_EQ(cached.GetCount(), 1u);
+        for (const auto& closing : closings) {
+            SCOPED_TRACE(std::string(kind.refusal) + " " + closing.closing);
+            ExpectMessage(kind.refusal);
+            ExpectMessage("This new record cannot be stored as it is.", Answer::No);
+            closing.close();
+            VerifyExpectations();
+            ASSERT_TRUE(Frame().isVisible());
+            EXPECT_EQ(ActiveWindow().windowTitle(), caption);
+            EXPECT_EQ(cached.GetCount(), 1u);
+        }
+        ExpectMessage(kind.refusal);
+        ExpectMessage("This new record cannot be stored as it is.", Answer::Yes);
+        Press("Ctrl+W");
+        VerifyExpectations();
+        EXPECT_THAT(Captions(), ElementsAre("Korvane Browser", testing::StartsWith("Incidents")));
+        EXPECT_EQ(cached.GetCount(), 0u);
+    }
+
+    // Exit goes on once the record is gone.
+    Trigger(Cmd::NewProject);
+    Type(ActiveWindow(), "name", " ");
+    ExpectMessage("A project requires a name.");
+    ExpectMessage("This new record cannot be stored as it is.", Answer::Yes);
+    Restart();
+    EXPECT_EQ(database.Contents(), before);
 }
 
 TEST_F(ProjectWindow, AVersionNeedsAShortNameOfItsOwnAndCanBeDeleted)

@@ -149,6 +149,34 @@ TEST_P(ProjectPath, TheNameOfANewProjectLeavesRoomForItsNumber)
     EXPECT_EQ(database.Value("SELECT Name FROM Project WHERE Name LIKE '/p%'"), '/' + name);
 }
 
+TEST_P(ProjectPath, NewProjectSaysSoBeforeItOpensAWindowWhereThePathLeavesNoRoomForAName)
+{
+    // With the separator below it, the one fills the Project column, and the other leaves one character.
+    const std::string full = "/A/" + std::string(KSProject::PathLimit - std::size("/A/"), 'f');
+    const std::string roomForOne = "/A/" + std::string(KSProject::PathLimit - std::size("/A/") - 1, 'o');
+    StoreProject(full);
+    StoreProject(roomForOne);
+    FetchAll(KSEntity::Project);
+    const std::size_t cached = App().Cache().Projects.GetCount();
+
+    App().Settings().DefProject = full;
+    ExpectMessage("whose path leaves no room for a name in the 255 characters of a project's path.\n"
+                  "Choose another Default Project in Preferences.");
+    Trigger(Cmd::NewProject);
+    VerifyExpectations();
+    EXPECT_THAT(Captions(), testing::Not(testing::Contains(testing::StartsWith("Project"))));
+    EXPECT_EQ(App().Cache().Projects.GetCount(), cached);
+
+    // The name that it proposes fits.
+    App().Settings().DefProject = roomForOne;
+    Trigger(Cmd::NewProject);
+    const std::string name = TextOf(ActiveWindow(), "name");
+    EXPECT_THAT(name, testing::MatchesRegex("[0-9]"));
+    Trigger(Cmd::Insert);
+    EXPECT_EQ(Title(), "Project - " + roomForOne + '/' + name);
+    EXPECT_EQ(database.Count("Project WHERE Name = '" + roomForOne + '/' + name + "'"), 1);
+}
+
 } // namespace
 
 TEST_P(ProjectPath, APathThatOnlyTheDataSourceHoldsIsRefusedTooSoThatTwoProjectsNeverShareIt)
