@@ -24,7 +24,7 @@ struct KEErrorInfo {
 
     /// A note or refusal in the engine's own words, rather than a diagnostic of the database: its state's
     /// subclass begins with K, as "01K00" and "HYK00" do, which no database uses.
-    bool IsEngines() const { return SqlState.size() == 5 && SqlState[2] == 'K'; }
+    bool IsEnginesOwn() const { return SqlState.size() == 5 && SqlState[2] == 'K'; }
 
     int Show(const std::string& text) const
     {
