@@ -24,7 +24,7 @@ struct KEErrorInfo {
 
     /// A note or refusal in the engine's own words, rather than a diagnostic of the database: its state's
     /// subclass begins with K, as "01K00" and "HYK00" do, which no database uses.
-    bool IsEngines() const { return SqlState.size() == 5 && SqlState[2] == 'K'; }
+    bool IsEnginesOwn() const { return SqlState.size() == 5 && SqlState[2] == 'K'; }
 
     int Show(const std::string& text) const
     {
@@ -39,9 +39,9 @@ struct KEErrorInfo {
 /// Called for each diagnostic, inside the engine lock, on the thread that called the engine; for KECancel
 /// on its caller's thread, without the lock. The object is valid during the call only. A non-zero answer
 /// ends the operation and becomes its result. Zero waves a warning on; a statement that failed gives
-/// KEResult::Failed all the same. A note, whose state is 01K00, is only told: the answer changes nothing.
-/// A refusal, whose state is HYK00, has failed already: a non-zero answer becomes its result, zero keeps the
-/// engine's.
+/// KEResult::Failed all the same. A note, whose state is a warning of the engine's own (01K00), is only told:
+/// the answer changes nothing. A refusal, whose state is HYK00, has failed already: a non-zero answer becomes
+/// its result, zero keeps the engine's.
 using KEMessageHandler = int (*)(KEErrorInfo* error);
 
 /// Called for each row that a fetch reads and once at its end; `count` grows for the life of the process,

@@ -19,7 +19,7 @@ int Ask(const KEErrorInfo& error)
     if (error.SqlState == KESqlState::NoTable)
         return KEResult::NoTable;
     const std::string text =
-        error.IsEngines()
+        error.IsEnginesOwn()
             ? error.Message
             : core::Format(KEText::ErrorLayout, ShownName(error.SecondName).c_str(),
                            ShownName(error.DataSource).c_str(), error.SqlState.c_str(),

@@ -8,8 +8,8 @@
 
 namespace {
 
-/// The state of a note, which the engine tells only.
-constexpr std::string_view NoteState = "01K00";
+/// The class of a warning; the engine's own ones are notes, which it tells only.
+constexpr std::string_view WarningClass = "01";
 
 thread_local KSDBMessage lastMessage;
 thread_local std::vector<KSDBMessage> notes;
@@ -28,7 +28,7 @@ void RemoveDatabaseMessageHandler()
 
 int DatabaseMessageCallback(KEErrorInfo* error)
 {
-    if (error->SqlState == NoteState) {
+    if (error->SqlState.starts_with(WarningClass) && error->IsEnginesOwn()) {
         notes.push_back(*error);
         return KSResult::DatabaseError;
     }

@@ -101,7 +101,7 @@ std::string Describe(const KSDBMessage& error)
 {
     if (error.SqlState == MissingTableState)
         return ErrorMessageText(KEResult::NoTable);
-    if (error.IsEngines() && !error.Message.empty())
+    if (error.IsEnginesOwn() && !error.Message.empty())
         return error.Message;
     const auto shown = [](const std::string& text) { return text.empty() ? "????" : text.c_str(); };
     return core::Format("%s::%s::[%s]::%s", shown(error.DataSource), shown(error.SecondName),

@@ -1,6 +1,7 @@
 #include "tests/engine/enginetest.h"
 
 #include "platform/core/scopeexit.h"
+#include "tests/support/temporarydirectory.h"
 
 using testing::HasSubstr;
 
@@ -72,6 +73,59 @@ TEST_P(Errors, ASelectionCannotSmuggleAStatementIn)
         KEFetchGroups(&groups, nullptr, R"( WHERE GroupID IN ("a;'b"" --?\", ") OR (1=1"))", KEFlag::Row),
         KEResult::Ok);
     EXPECT_EQ(groups.GetCount(), 1U);
+}
+
+// A database file with a second name is what the engine refuses to use, saying why, and only SQLite has one.
+using Refusals = EngineTest;
+INSTANTIATE_TEST_SUITE_P(, Refusals, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(Refusals, SayWhyAndTheHandlersAnswerNamesTheResultButCannotWaveThemOn)
+{
+    KELogoff();
+    const TemporaryDirectory elsewhere;
+    std::filesystem::create_hard_link(database.File(), elsewhere / "second.db");
+    std::vector<core::Message> shown;
+    core::SetPresenter([&](const core::Message& message) {
+        shown.push_back(message);
+        return core::Answer::Ok;
+    });
+    const core::ScopeExit removePresenter([] { core::SetPresenter({}); });
+
+    const struct {
+        const char* what;
+        KEMessageHandler handler;
+        KSLogonFlags flags;
+        int expected;
+        std::size_t heard; // By the handler, or in the engine's own box.
+    } cases[] = {
+        {"a handler that names a result",
+         [](KEErrorInfo* error) { return errors.push_back(*error), Reported; }, 0, Reported, 1},
+        {"a handler that waves it on", [](KEErrorInfo* error) { return errors.push_back(*error), 0; }, 0,
+         KEResult::Failed, 1},
+        {"no handler", nullptr, 0, KEResult::Failed, 1},
+        {"quiet", nullptr, LogonFlag::Quiet, KEResult::Failed, 0},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        shown.clear();
+        KESetMessageHandler(c.handler);
+        EXPECT_EQ(Logon(TestDatabase::Administrator, TestDatabase::Password, c.flags), c.expected) << c.what;
+        std::vector<std::string> heard;
+        for (const KEErrorInfo& error : errors) {
+            EXPECT_EQ(error.SqlState, "HYK00") << c.what;
+            heard.push_back(error.Message);
+        }
+        for (const core::Message& message : shown) {
+            // Nothing goes on after a refusal, so the box cannot offer to.
+            EXPECT_EQ(message.buttons, core::Buttons::Ok) << c.what;
+            heard.push_back(message.text);
+        }
+        ASSERT_EQ(heard.size(), c.heard) << c.what;
+        for (const std::string& text : heard)
+            EXPECT_THAT(text,
+                        testing::StartsWith("The database file " + database.File().string() + " has 2 names"))
+                << c.what;
+    }
 }
 
 using PostgreSqlWarnings = EngineTest;

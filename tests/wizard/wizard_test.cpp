@@ -13,6 +13,7 @@
 #include "tests/support/refusedpaths.h"
 #include "tests/support/repeated.h"
 #include "tests/support/sourceserver.h"
+#include "tests/support/temporarydirectory.h"
 #include "wizard/newprojectdialog.h"
 #include "wizard/wizardapp.h"
 
@@ -403,6 +404,23 @@ TEST_P(Wizard, ARepositorysFoldersTagsAndUsersAreMirrored)
 // Only SQLite keeps its database in files.
 using SqliteWizard = Wizard;
 INSTANTIATE_TEST_SUITE_P(, SqliteWizard, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(SqliteWizard, ADatabaseFileWithASecondNameIsRefusedWithTheReason)
+{
+    const TemporaryDirectory elsewhere;
+    std::filesystem::create_hard_link(database.File(), elsewhere / "second.db");
+    const auto before = database.Contents();
+
+    StartUtility();
+    Finish([this](QDialog& tree) {
+        ExpectLogon();
+        ExpectMessage("The database file " + database.File().string() + " has 2 names");
+        ExpectDialog("logonDialog", [](QDialog& dialog) { Click(dialog, "cancel"); });
+        Click(tree, "ok");
+        Click(tree, "cancel");
+    });
+    EXPECT_EQ(database.Contents(), before);
+}
 
 TEST_P(SqliteWizard, NoFileThatItReadsIsAFileOfTheDatabaseOrNoFile)
 {

@@ -140,6 +140,7 @@ TEST_F(Logon, ADataSourceThatIsNotListedGivesWayToTheFirstThatIs)
     for (const char* proposed : {"", "No such source"}) {
         KSLastLogon{"Gone", TestDatabase::Administrator}.Write(KSLogonRole::User);
         ExpectDialog("logonDialog", [&](QDialog& dialog) {
+            Screenshot(dialog, "logonfirstlisted");
             EXPECT_EQ(TextOf(dialog, "dataSource"), first) << proposed;
             EXPECT_TRUE(Find(dialog, "ok").isEnabled()) << proposed;
             Type(dialog, "password", TestDatabase::Password);

@@ -210,6 +210,11 @@ TEST(ErrorDisplay, AnotherThreadsDatabaseErrorDoesNotReplaceThisOnes)
 
 TEST_F(ErrorMessages, TheEnginesOwnWordsStandAloneAndTheDatabasesSayWhereTheyCameFrom)
 {
+    constexpr const char* Refusal =
+        "The database file /home/ann/.local/share/korvane/Korvane.db has 2 names, hard links in this or "
+        "other "
+        "folders. Programs that save through different names would destroy it, so Korvane does not use it. "
+        "Remove the other names of the file, and keep only this one.";
     const struct {
         const char* state;
         const char* message;
@@ -217,7 +222,7 @@ TEST_F(ErrorMessages, TheEnginesOwnWordsStandAloneAndTheDatabasesSayWhereTheyCam
         std::string shown;
     } cases[] = {
         {"01K00", "Description holds a zero character.", true, "Description holds a zero character."},
-        {"HYK00", "The database file has 2 names.", false, "The database file has 2 names."},
+        {"HYK00", Refusal, false, Refusal},
         {"23000", "UNIQUE constraint failed", false, "KorLite::ann::[23000]::UNIQUE constraint failed"},
         {"HY000", "disk full", false, "KorLite::ann::[HY000]::disk full"},
     };
@@ -227,6 +232,7 @@ TEST_F(ErrorMessages, TheEnginesOwnWordsStandAloneAndTheDatabasesSayWhereTheyCam
         const int result = DatabaseMessageCallback(&error);
         ExpectDialog("Korvane", [&](QDialog& dialog) {
             auto& box = dynamic_cast<QMessageBox&>(dialog);
+            Screenshot(box, std::string("message") + c.state);
             EXPECT_EQ(box.text().toStdString(), c.shown) << c.state;
             box.button(QMessageBox::Ok)->click();
         });
