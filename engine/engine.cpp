@@ -69,9 +69,11 @@ int KEEngine::Unlock(bool rollback)
     KEWaitHandler told = nullptr;
     int result = KEResult::Ok;
     {
-        const core::ScopeExit unlock([this] { m_lock.Unlock(); });
+        const core::ScopeExit unlock([this, &told] {
+            told = std::exchange(m_toldOfWait, nullptr);
+            m_lock.Unlock();
+        });
         result = FinishTransaction(rollback);
-        told = std::exchange(m_toldOfWait, nullptr);
     }
     EndWait(told);
     return result;

@@ -445,9 +445,18 @@ TEST_F(Journals, EveryCallFromInsideAWaitIsRefusedWithItsReasonAndTheWaitingSave
     {
         const CallingFromInside inside;
         ASSERT_EQ(KEBeginTransaction(), KEResult::Ok);
+        // Another thread is not refused: it waits for the engine until the caller's transaction is over.
+        int otherThreads = KEResult::Failed;
+        std::jthread otherThread([&] {
+            std::this_thread::sleep_for(300ms);
+            KSAccountList accounts;
+            otherThreads = KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row);
+        });
         EXPECT_EQ(InsertAccount("First"), KEResult::Ok);
         EXPECT_EQ(InsertAccount("Second"), KEResult::Ok);
         EXPECT_EQ(KEEndTransaction(1), KEResult::Ok);
+        otherThread.join();
+        EXPECT_EQ(otherThreads, KEResult::Ok);
         ASSERT_EQ(inside.results.size(), std::size(CallsFromInside));
         ASSERT_EQ(messages.size(), std::size(CallsFromInside));
         for (std::size_t call = 0; call < std::size(CallsFromInside); ++call) {
