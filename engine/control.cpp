@@ -11,8 +11,7 @@ int KELogon(KSLogonInfo* info)
 
 int KELogoff()
 {
-    Engine().Logoff();
-    return KEResult::Ok;
+    return Engine().Logoff();
 }
 
 int KECurrentUser(KSUser** user)
@@ -25,11 +24,15 @@ int KECurrentUser(KSUser** user)
 
 int KELock()
 {
+    if (const int refused = Engine().RefuseInsideAWait())
+        return refused;
     return Engine().Lock();
 }
 
 int KEUnLock()
 {
+    if (const int refused = Engine().RefuseInsideAWait())
+        return refused;
     const bool outermost = Engine().LockDepth() == 1;
     Engine().Unlock(false);
     return outermost;
@@ -37,6 +40,8 @@ int KEUnLock()
 
 int KEBeginTransaction()
 {
+    if (const int refused = Engine().RefuseInsideAWait())
+        return refused;
     // The database hears of it with the first write, so that a caller who only reads holds nobody up.
     Engine().Lock();
     return KEResult::Ok;
@@ -44,6 +49,8 @@ int KEBeginTransaction()
 
 int KEEndTransaction(int rollback)
 {
+    if (const int refused = Engine().RefuseInsideAWait())
+        return refused;
     return Engine().Unlock(rollback != 0);
 }
 
@@ -58,6 +65,9 @@ int KEPing()
 
 int KESetAutoNotify(int on)
 {
+    // The operation that waits writes its trigger after the wait, as it began.
+    if (const int refused = Engine().RefuseInsideAWait())
+        return refused;
     Engine().autoNotify = on != 0;
     return KEResult::Ok;
 }

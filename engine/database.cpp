@@ -159,11 +159,12 @@ void KEDatabase::KeepJournal(std::string journal)
     }
 }
 
-/// Has every call of the connection wait for other programs in tries, up to the data source's Timeout in all.
+/// Has the calls of the connection wait for other programs as odbc/connection.h tells.
 void KEDatabase::SetWaits()
 {
     using enum odbc::WaitPolicy::Statements;
     odbc::WaitPolicy policy{.total = m_timeout,
+                            .waited = m_waited,
                             .statements = m_dialect.retriedStatements,
                             .retriesCommit = m_dialect.retriesCommit,
                             .isBusy = IsBusy};
@@ -177,7 +178,7 @@ void KEDatabase::SetWaits()
             [&] { m_connection->Execute(m_dialect.lockTimeoutStatement + std::to_string(oneTry.count())); });
     }
     if (onWait)
-        policy.onWait = [this](std::chrono::milliseconds waited) { return onWait(waited, m_timeout); };
+        policy.onWait = [this](std::chrono::milliseconds waited) { onWait(waited, m_timeout); };
     m_connection->SetWaitPolicy(std::move(policy));
 }
 

@@ -68,8 +68,11 @@ public:
     /// From any thread.
     void Cancel();
 
-    /// Hears between two tries of a call that waits for another program; see odbc::WaitPolicy.
-    std::function<bool(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)> onWait;
+    /// As an operation begins: its calls may wait the data source's Timeout in all (odbc/connection.h).
+    void StartWaits() { *m_waited = {}; }
+    /// Hears between two tries of a call that waits for another program, and throws to stop the wait; see
+    /// odbc::WaitPolicy.
+    std::function<void(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)> onWait;
 
 private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
@@ -88,7 +91,9 @@ private:
     KEDialect m_dialect;
     std::string m_databaseFile;     ///< Where the database keeps its data; empty where a server keeps it.
     std::int64_t m_serverAhead = 0; ///< In seconds.
-    std::chrono::milliseconds m_timeout{}; ///< The data source's, for a call and all its tries.
+    std::chrono::milliseconds m_timeout{}; ///< The data source's, for all the waits of an operation.
+    /// What the running operation has waited so far, over all its connections.
+    std::shared_ptr<std::chrono::milliseconds> m_waited = std::make_shared<std::chrono::milliseconds>();
 
     std::mutex m_connectionMutex; ///< Keeps the connection alive for Cancel.
     std::unique_ptr<odbc::Connection> m_connection;

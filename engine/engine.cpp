@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/texts.h"
 #include "platform/core/scopeexit.h"
 #include "records/group.h"
 #include "records/user.h"
@@ -15,25 +16,67 @@ KEEngine& Engine()
 
 KEEngine::KEEngine() : m_user(std::make_unique<KSUser>()), m_groups(std::make_unique<KSGroupList>())
 {
-    m_database.onWait = [this](auto waited, auto timeout) { return Wait(waited, timeout); };
+    m_database.onWait = [this](auto waited, auto timeout) { Wait(waited, timeout); };
 }
 
-bool KEEngine::Wait(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)
+bool KEEngine::Lock()
+{
+    const bool outermost = m_lock.Lock();
+    if (outermost)
+        m_database.StartWaits();
+    return outermost;
+}
+
+void KEEngine::Wait(std::chrono::milliseconds waited, std::chrono::milliseconds timeout)
 {
     const KEWaitHandler handler = waitHandler;
     if (!handler)
-        return true;
-    m_waiting = true;
-    const core::ScopeExit done([this] { m_waiting = false; });
-    return handler(static_cast<int>(waited.count()), static_cast<int>(timeout.count())) == 0;
+        return;
+    m_toldOfWait = handler;
+    m_waitingThread = std::this_thread::get_id();
+    const core::ScopeExit done([this] { m_waitingThread = std::thread::id(); });
+    if (handler(static_cast<int>(waited.count()), static_cast<int>(timeout.count())) == 0)
+        return;
+    const bool saving = m_runningWrites > 0 || m_database.IsWriting();
+    Refuse(KESqlState::Cancelled, saving ? KEText::StoppedSaving : KEText::StoppedReading);
+}
+
+/// Once for each operation that waited, as it has ended and let go of the lock.
+void KEEngine::EndWait(KEWaitHandler told)
+{
+    if (!told)
+        return;
+    m_waitingThread = std::this_thread::get_id();
+    const core::ScopeExit done([this] { m_waitingThread = std::thread::id(); });
+    told(-1, 0);
+}
+
+int KEEngine::RefuseInsideAWait() const
+{
+    if (m_waitingThread.load() != std::this_thread::get_id())
+        return KEResult::Ok;
+    return errors.Refuse(KEResult::Failed, KEText::InsideAWait);
 }
 
 int KEEngine::Unlock(bool rollback)
 {
     if (!m_lock.IsMine())
         return KEResult::Ok;
-    const core::ScopeExit unlock([this] { m_lock.Unlock(); });
-    return m_lock.Depth() == 1 ? FinishTransaction(rollback) : KEResult::Ok;
+    if (m_lock.Depth() > 1) {
+        m_lock.Unlock();
+        return KEResult::Ok;
+    }
+    KEWaitHandler told = nullptr;
+    int result = KEResult::Ok;
+    {
+        const core::ScopeExit unlock([this, &told] {
+            told = std::exchange(m_toldOfWait, nullptr);
+            m_lock.Unlock();
+        });
+        result = FinishTransaction(rollback);
+    }
+    EndWait(told);
+    return result;
 }
 
 int KEEngine::FinishTransaction(bool rollback)
@@ -53,8 +96,8 @@ int KEEngine::FinishTransaction(bool rollback)
 
 int KEEngine::Write(const std::function<bool()>& permitted, const Steps& steps)
 {
-    if (IsWaitingHere())
-        return KEResult::Failed;
+    if (const int refused = RefuseInsideAWait())
+        return refused;
     Lock();
     int result = KEResult::NotLoggedOn;
     if (m_loggedOn && ChecksRights() && !permitted())
@@ -73,8 +116,8 @@ int KEEngine::Write(const Steps& steps)
 
 int KEEngine::Read(const Steps& steps)
 {
-    if (IsWaitingHere())
-        return KEResult::Failed;
+    if (const int refused = RefuseInsideAWait())
+        return refused;
     Lock();
     const int result = m_loggedOn ? RunSteps(steps, false) : KEResult::NotLoggedOn;
     // A caller may keep the lock for long, and an open read would keep old rows before its eyes.
@@ -97,7 +140,11 @@ int KEEngine::ReadConsistently(const Steps& steps)
 int KEEngine::RunSteps(const Steps& steps, bool writing)
 {
     ++m_runningOperations;
-    const core::ScopeExit finished([this] { --m_runningOperations; });
+    m_runningWrites += writing;
+    const core::ScopeExit finished([this, writing] {
+        --m_runningOperations;
+        m_runningWrites -= writing;
+    });
     const auto run = [&] {
         if (writing)
             m_database.BeginWriting();
@@ -177,6 +224,8 @@ bool KEEngine::StepProgress()
 
 std::optional<std::string> KEEngine::Filter(std::string_view sql)
 {
+    if (RefuseInsideAWait())
+        return std::nullopt;
     m_lock.Lock();
     const core::ScopeExit unlock([this] { m_lock.Unlock(); });
     try {

@@ -19,11 +19,12 @@ public:
     using Steps = std::function<void(KEDatabase&)>;
 
     int Logon(KSLogonInfo& info);
-    void Logoff();
+    int Logoff();
     KSUser& CurrentUser() { return *m_user; }
 
-    /// True for the outermost call.
-    bool Lock() { return m_lock.Lock(); }
+    /// True for the outermost call, which begins an operation: all that it runs until the lock is given up
+    /// may wait the data source's Timeout in all.
+    bool Lock();
     /// The outermost call ends the transaction before it gives up the lock, and returns how that went.
     int Unlock(bool rollback);
     int LockDepth() const { return m_lock.Depth(); }
@@ -49,10 +50,16 @@ public:
     /// Without the lock, which the statement to stop holds.
     int Cancel()
     {
+        if (const int refused = RefuseInsideAWait())
+            return refused;
         return Attempt([this] { m_database.Cancel(); }, false);
     }
     /// Nothing for a text that is refused.
     std::optional<std::string> Filter(std::string_view sql);
+
+    /// KEResult::Failed, with the reason told, for a call from inside the wait handler: the operation that
+    /// waits holds the lock, and nothing may join it, end it or leave it. KEResult::Ok otherwise.
+    int RefuseInsideAWait() const;
 
     KEErrorReporter errors;
     std::atomic<KEProgressHandler> progressHandler = nullptr;
@@ -69,9 +76,8 @@ private:
     int FinishTransaction(bool rollback);
     void Identify(const KSLogonInfo& info);
     void LogoffAtExit();
-    bool Wait(std::chrono::milliseconds waited, std::chrono::milliseconds timeout);
-    /// Whether the wait handler runs on this thread, in the middle of an operation that nothing may join.
-    bool IsWaitingHere() const { return m_waiting && m_lock.IsMine(); }
+    void Wait(std::chrono::milliseconds waited, std::chrono::milliseconds timeout);
+    void EndWait(KEWaitHandler told);
 
     KENestingLock m_lock;
     KEDatabase m_database;
@@ -80,8 +86,12 @@ private:
 
     bool m_loggedOn = false;
     bool m_keepSession = false;
-    bool m_waiting = false;
+    /// The thread whose wait handler runs, in the middle of an operation.
+    std::atomic<std::thread::id> m_waitingThread;
+    /// The handler that has heard of a wait in the running operation, to hear of its end.
+    KEWaitHandler m_toldOfWait = nullptr;
     int m_runningOperations = 0;
+    int m_runningWrites = 0;
     int m_transactionFailure = KEResult::Ok;
     long m_progressCount = 0;
 };

@@ -49,8 +49,9 @@ using KEMessageHandler = int (*)(KEErrorInfo* error);
 using KEProgressHandler = int (*)(int first, int second, int flags, long total, long count);
 
 /// Called on the thread that called the engine, between two tries of a statement or a commit that another
-/// program holds up, with the milliseconds waited so far and the data source's Timeout; once more with a
-/// negative time when that wait is over. It runs inside the engine lock, in the middle of an operation: any
-/// operation that it starts on its thread fails with KEResult::Failed. A non-zero answer stops the wait, and
-/// the operation fails as when the Timeout has passed.
+/// program holds up, with the milliseconds that the operation has waited so far and the data source's
+/// Timeout, which limits all the waits of one operation; once more with a negative time as the operation that
+/// waited ends. It runs inside the engine lock, in the middle of the operation: every call of the engine that
+/// it makes is refused with KEResult::Failed and a reason. A non-zero answer stops the wait, and the
+/// operation fails. engine/odbc/connection.h tells how each database waits.
 using KEWaitHandler = int (*)(int waited, int timeout);

@@ -36,6 +36,8 @@ inline constexpr char Syntax[] = "42000";
 inline constexpr char NoTable[] = "S0002";
 /// Another connection held what a statement needed for longer than the data source waits.
 inline constexpr char Busy[] = "HYT00";
+/// The caller stopped the operation, or a wait in it.
+inline constexpr char Cancelled[] = "HY008";
 } // namespace KESqlState
 
 /// Ends the operation with an error that reaches the user like one of the database's.

@@ -77,7 +77,8 @@ int KESetAutoNotify(int on);
 /// Returns `handler`. With none, the engine shows errors in a message box.
 KEMessageHandler KESetMessageHandler(KEMessageHandler handler);
 KEProgressHandler KESetProgressHandler(KEProgressHandler handler);
-/// Returns `handler`. With none, a call waits for another program up to the data source's Timeout.
+/// Returns `handler`. With none, an operation waits for other programs up to the data source's Timeout in
+/// all.
 KEWaitHandler KESetWaitHandler(KEWaitHandler handler);
 /// Cancels the statement that is running, if any, and returns 0 or how the cancel failed. It does not wait
 /// for the lock.

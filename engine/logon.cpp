@@ -28,8 +28,8 @@ odbc::Credentials CredentialsOf(const KSLogonInfo& info)
 
 int KEEngine::Logon(KSLogonInfo& info)
 {
-    if (IsWaitingHere())
-        return KEResult::Failed;
+    if (const int refused = RefuseInsideAWait())
+        return refused;
     Lock();
     Logoff();
     odbc::Credentials credentials = CredentialsOf(info);
@@ -89,10 +89,10 @@ void KEEngine::Identify(const KSLogonInfo& info)
     entries.Normalize();
 }
 
-void KEEngine::Logoff()
+int KEEngine::Logoff()
 {
-    if (IsWaitingHere())
-        return;
+    if (const int refused = RefuseInsideAWait())
+        return refused;
     Lock();
     // The caller's open transaction goes with the session, and its end must not pass for a commit.
     if (m_database.IsWriting())
@@ -101,6 +101,7 @@ void KEEngine::Logoff()
     m_loggedOn = false;
     m_keepSession = false;
     Unlock(true);
+    return KEResult::Ok;
 }
 
 /// A program that ends without a logoff still leaves a closed database, and threads that call on find the

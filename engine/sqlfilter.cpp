@@ -152,19 +152,14 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
                 // that it was killed in. The change to a rollback journal takes no lock.
                 .durableJournals = {"wal", "delete", "truncate", "persist"},
                 .durableJournalStatement = "PRAGMA journal_mode = DELETE",
-                .sessionStatements = {"PRAGMA synchronous = FULL",
-                                      // The driver waits for a busy database itself, for one try; SQLite's
-                                      // own wait would come on top of that.
-                                      "PRAGMA busy_timeout = 0"},
-                // A later statement that fails busy is in a deadlock or behind a newer state that its
-                // transaction cannot read; a commit that fails busy leaves the transaction open.
+                // How each database waits: engine/odbc/connection.h.
+                .sessionStatements = {"PRAGMA synchronous = FULL", "PRAGMA busy_timeout = 0"},
                 .retriedStatements = odbc::WaitPolicy::Statements::First,
                 .retriesCommit = true};
     if (core::StartsWithNoCase(dbmsName, "PostgreSQL"))
         return {.clockQuery = "SELECT FLOOR(EXTRACT(EPOCH FROM clock_timestamp()))",
                 .snapshotStatement = "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ",
                 .lockTimeoutStatement = "SET lock_timeout = ",
-                // A failed commit ends the transaction.
                 .retriedStatements = odbc::WaitPolicy::Statements::Any};
     return {};
 }

@@ -34,10 +34,10 @@ struct KEDialect {
     std::string durableJournalStatement;
     /// Run on every new connection, so that no setting of the data source can make it less safe.
     std::vector<std::string> sessionStatements;
-    /// With a number of milliseconds after it, has each statement wait at most that long for a lock of
-    /// another connection; empty where the driver's own wait is set as it connects.
+    /// How a connection waits for what another holds, as engine/odbc/connection.h tells. With a number of
+    /// milliseconds after it, the statement has each statement wait at most that long for a lock of another
+    /// connection; empty where the driver's own wait is set as it connects.
     std::string lockTimeoutStatement;
-    /// What a connection may try again after it failed busy.
     odbc::WaitPolicy::Statements retriedStatements = odbc::WaitPolicy::Statements::None;
     bool retriesCommit = false;
 };

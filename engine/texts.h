@@ -23,6 +23,15 @@ inline constexpr char Busy[] =
     "kept, and saving them again will work once the other program lets go.";
 inline constexpr char NoProject[] =
     "There is no project \"%s\", nor any below it: a security entry there would guard nothing.";
+inline constexpr char StoppedSaving[] =
+    "You stopped waiting for another program that holds the database, and nothing was saved: your changes "
+    "are kept, and saving them again will work once the other program lets go.";
+inline constexpr char StoppedReading[] =
+    "You stopped waiting for another program that holds the database, and nothing was read. Try again once "
+    "it lets go.";
+inline constexpr char InsideAWait[] =
+    "This cannot be done now: Korvane waits for another program to let go of the database, in the middle of "
+    "an operation that nothing may join or end. Try again once that operation is over.";
 inline constexpr char BusyReading[] =
     "Another program holds the database and did not let go of it in time. Try again once it lets go.";
 inline constexpr char KeptInALog[] =

@@ -5,6 +5,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/unasked.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -59,9 +60,11 @@ public:
 private:
     QProgressBar* m_bar;
     ui::WaitCursorPause m_cursor;
+    ui::HoldUnasked m_hold;
     bool m_stopped = false;
 };
 
+/// From the first wait of an operation that lasts long enough to be shown, to the operation's end.
 std::unique_ptr<WaitDialog> dialog;
 
 int WaitForAnotherProgram(int waited, int timeout)
@@ -77,8 +80,8 @@ int WaitForAnotherProgram(int waited, int timeout)
     if (!dialog)
         dialog = std::make_unique<WaitDialog>();
     dialog->Show(waited, timeout);
-    // A loop of its own, so that the dialog runs as a modal one does; the engine refuses whatever the other
-    // windows' timers would start meanwhile.
+    // A loop of its own, so that the dialog runs as a modal one does. What the program would start on its own
+    // meanwhile waits for the operation's end, and the engine refuses every call from inside.
     QEventLoop loop;
     QTimer::singleShot(EventsMilliseconds, &loop, &QEventLoop::quit);
     QObject::connect(dialog.get(), &QDialog::rejected, &loop, &QEventLoop::quit);

@@ -46,13 +46,6 @@ constexpr Held HeldSettings[] = {
 /// Room for the longest path that the driver takes, and more.
 constexpr int SettingBytes = 1024;
 
-std::string Setting(const std::string& name, const char* key)
-{
-    char setting[SettingBytes] = {};
-    SQLGetPrivateProfileString(name.c_str(), key, "", setting, sizeof setting, "odbc.ini");
-    return setting;
-}
-
 /// The keys of the data source's entry.
 std::vector<std::string> Keys(const std::string& name)
 {
@@ -96,6 +89,13 @@ std::string WithoutName(const std::string& name, const std::string& overrules)
 
 } // namespace
 
+std::string Setting(const std::string& section, const char* key, const char* file)
+{
+    char setting[SettingBytes] = {};
+    SQLGetPrivateProfileString(section.c_str(), key, "", setting, sizeof setting, file);
+    return std::string(core::Trim(setting));
+}
+
 Attributes SqliteAttributes(const fs::path& file)
 {
     return {{"Driver", "SQLite3"},
@@ -111,7 +111,7 @@ std::string SafeConnectionAttributes(const std::string& name, const std::string&
     std::string overrules = first;
     for (const auto& [key, value, instead] : HeldSettings) {
         const std::string setting = Setting(name, key);
-        if (!setting.empty() && !(value && core::EqualNoCase(core::Trim(setting), value)))
+        if (!setting.empty() && !(value && core::EqualNoCase(setting, value)))
             overrules += std::string(key) + "=" + instead + ";";
     }
     // The driver would read the entry of the data source under a name cut short at a ";", and with it

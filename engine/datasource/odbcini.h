@@ -11,6 +11,10 @@ namespace datasource {
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 
+/// The value of `key` in the section `section`, where the driver manager looks: the user's odbc.ini, then the
+/// system's; or in odbcinst.ini. Without the blanks around it, and empty when there is none.
+std::string Setting(const std::string& section, const char* key, const char* file = "odbc.ini");
+
 /// How Korvane wants a SQLite file opened: never created, durable, and patient with other writers. The
 /// engine keeps its journal.
 Attributes SqliteAttributes(const std::filesystem::path& file);

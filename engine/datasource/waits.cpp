@@ -1,21 +1,13 @@
 #include "engine/datasource/waits.h"
 
+#include "engine/datasource/odbcini.h"
 #include "engine/odbc/connection.h"
 #include "platform/core/text.h"
 
 #include <charconv>
 
-#include <odbcinst.h>
-
 namespace datasource {
 namespace {
-
-std::string Setting(const std::string& section, const char* key, const char* file = "odbc.ini")
-{
-    char value[512] = {};
-    SQLGetPrivateProfileString(section.c_str(), key, "", value, sizeof value, file);
-    return std::string(core::Trim(value));
-}
 
 /// By the name of the driver in the entry, or by that of its library.
 bool HasSqliteDriver(const std::string& name)
@@ -40,7 +32,7 @@ std::chrono::milliseconds WaitTimeout(const std::string& name)
 
 std::string DriverWaitAttributes(const std::string& name)
 {
-    // The driver would wait its whole Timeout in every try; SQLite's own wait is switched off once connected.
+    // The driver would wait its whole Timeout in every try: engine/odbc/connection.h.
     return HasSqliteDriver(name) ? "Timeout=" + std::to_string(odbc::WaitSlice.count()) + ";" : std::string();
 }
 

@@ -9,7 +9,7 @@ namespace datasource {
 /// What a Timeout of the data source counts as when it is not a number above zero, or is missing.
 inline constexpr std::chrono::milliseconds DefaultTimeout{60'000};
 
-/// The data source's Timeout: how long, in all, a statement or a commit waits for another program.
+/// The data source's Timeout: how long, in all, the calls of one operation wait for another program.
 std::chrono::milliseconds WaitTimeout(const std::string& name);
 
 /// The "Key=Value;" pairs that make the driver of the data source give up each try after odbc::WaitSlice,

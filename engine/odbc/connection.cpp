@@ -223,10 +223,12 @@ void Connection::Patiently(bool retryable, const std::function<void()>& attempt)
 {
     using namespace std::chrono;
     const auto start = steady_clock::now();
-    bool told = false;
-    const core::ScopeExit over([&] {
-        if (told)
-            m_waits.onWait(milliseconds(-1));
+    const milliseconds before = m_waits.waited ? *m_waits.waited : milliseconds(0);
+    const auto waited = [&] { return before + duration_cast<milliseconds>(steady_clock::now() - start); };
+    bool waiting = false;
+    const core::ScopeExit account([&] {
+        if (waiting && m_waits.waited)
+            *m_waits.waited = waited();
     });
     for (;;) {
         const auto tryStart = steady_clock::now();
@@ -234,13 +236,13 @@ void Connection::Patiently(bool retryable, const std::function<void()>& attempt)
             attempt();
             return;
         } catch (const Error& error) {
-            const auto waited = duration_cast<milliseconds>(steady_clock::now() - start);
-            if (!retryable || !m_waits.isBusy || !m_waits.isBusy(error.diagnostics) ||
-                waited >= m_waits.total)
+            if (!retryable || !m_waits.isBusy || !m_waits.isBusy(error.diagnostics))
                 throw;
-            told = told || static_cast<bool>(m_waits.onWait);
-            if (m_waits.onWait && !m_waits.onWait(waited))
+            waiting = true;
+            if (waited() >= m_waits.total)
                 throw;
+            if (m_waits.onWait)
+                m_waits.onWait(waited());
         }
         // A database that answers busy at once must not be asked again and again.
         std::this_thread::sleep_until(tryStart + WaitSlice);

@@ -40,16 +40,48 @@ enum class Info {
 
 enum class Conformance { Api, CallLevel };
 
+// How a save or a read waits for what another program holds
+//
+// An operation of the engine runs from its outermost lock to the release of that lock: every statement and
+// the commit in it, and all the operations that a caller groups under a lock or a transaction of its own.
+// The data source's Timeout is one allowance for all the waits of an operation. A call that fails busy, and
+// may be tried again, is tried in tries of about WaitSlice; the time that the operation's calls have spent
+// so, added up, ends the waiting once it reaches the Timeout. Its own work between waits does not count.
+//
+// | database                     | one try waits           | tried again              | fails at once     |
+// |------------------------------|-------------------------|--------------------------|-------------------|
+// | SQLite                       | in the driver, whose    | the transaction's first  | a later statement:|
+// |                              | Timeout the logon sets  | statement, which holds   | a deadlock, or a  |
+// |                              | to WaitSlice; SQLite's  | nothing yet; COMMIT,     | state older than  |
+// |                              | own busy_timeout is 0   | which stays open         | the holder's      |
+// | PostgreSQL, Protocol -2      | in the server, for a    | any statement, which the | COMMIT, which     |
+// | (the driver's default)       | lock_timeout of         | driver undoes alone      | ends the          |
+// |                              | WaitSlice               |                          | transaction       |
+// | PostgreSQL, Protocol -1, -0  | lock_timeout = Timeout, | nothing: the driver      | -                 |
+// |                              | for each statement      | rolls back the whole     |                   |
+// |                              |                         | transaction              |                   |
+// | any other database           | as its driver does      | nothing                  | -                 |
+//
+// - Who hears of it: the engine's KEWaitHandler (engine/errorinfo.h), on the thread that called, between two
+//   tries, with the milliseconds that the operation has waited and the Timeout; once more with a negative
+//   time as the operation ends. The programs with windows show the wait dialog
+//   (desktop/errors/waitdialog.cpp) for calls of the windows' thread, from half a second on, and keep it
+//   until the operation ends. A handler that answers non-zero stops the wait: the operation fails, and says
+//   that the user stopped it and that nothing was saved, or read. Where a wait cannot be tried again, the
+//   handler hears nothing.
+// - What is refused meanwhile: on the waiting thread, every call of the engine from inside the handler, the
+//   logoff, the lock and the transactions included, with words that say why; other threads wait for the
+//   engine's lock. In the programs with windows, nothing comes up that the user did not start
+//   (ui::HoldUnasked).
+// - Where it does not apply: the catalogue calls (QueryTables, QueryColumns) and the statements that others
+//   run through NativeHandle, which wait for one try.
+
 /// How long one try of a statement or a commit waits inside the driver or the database for what another
 /// connection holds, where the connection waits in tries.
 inline constexpr std::chrono::milliseconds WaitSlice{100};
 
-/// How a connection waits for what another connection holds: in tries of about WaitSlice each, until the
-/// total has passed, with a word to the caller between two tries. It is decided once for each connection,
-/// and it applies to every Execute, Query and Commit. It does not apply to the catalogue calls, to statements
-/// that others run through NativeHandle, which wait no longer than one try, nor to a connection of SQLite
-/// whose data source's name cannot be passed in a connection string: there the driver's own wait, as long as
-/// the data source's Timeout, is a single try.
+/// How a connection waits for what another connection holds; see the table above. It is decided once for
+/// each connection, and it applies to every Execute, Query and Commit.
 struct WaitPolicy {
     /// Which statements may be tried again after they failed busy.
     enum class Statements {
@@ -60,15 +92,20 @@ struct WaitPolicy {
         Any,
     };
 
+    /// What the waits of one operation may take in all.
     std::chrono::milliseconds total{0};
+    /// What the calls of the operation have waited so far; each call that waits adds to it. It outlives the
+    /// connection: its owner shares it with the policy of every connection that it makes, and sets it to zero
+    /// as an operation begins. Without it, each call may wait the whole total.
+    std::shared_ptr<std::chrono::milliseconds> waited;
     Statements statements = Statements::None;
     /// A commit that failed busy leaves the transaction open, to be committed again.
     bool retriesCommit = false;
     /// Whether a failure means that another connection held what was needed, and the call had no effect.
     std::function<bool(const Diagnostics&)> isBusy;
-    /// Between two tries, on the thread that called, with the time waited so far; false stops the wait, and
-    /// the call fails busy. Once more with a negative time after the last try of a wait that it was told of.
-    std::function<bool(std::chrono::milliseconds waited)> onWait;
+    /// Between two tries, on the thread that called, with what the operation has waited so far. It throws to
+    /// stop the wait, and the call fails with what it threw.
+    std::function<void(std::chrono::milliseconds waited)> onWait;
 };
 
 /// Nothing is permanent until Commit. One thread uses a connection at a time; only Cancel may come from

@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <deque>
 
 namespace ui {
 namespace {
@@ -96,10 +98,99 @@ private:
     QElapsedTimer m_sinceKey;
 };
 
+/// What the holds keep, in the order it came, and when they let it go.
+class Holds {
+public:
+    static Holds& Now()
+    {
+        static Holds holds;
+        return holds;
+    }
+
+    bool AreOn() const { return m_count > 0 || m_releasing; }
+
+    void Keep(const QObject& context, std::function<void()> work)
+    {
+        m_kept.push_back({const_cast<QObject*>(&context), std::move(work)});
+    }
+
+    void Begin()
+    {
+        if (m_count++ == 0 && !m_releasing)
+            m_loopLevel = QThread::currentThread()->loopLevel();
+    }
+
+    void End()
+    {
+        if (--m_count > 0)
+            return;
+        m_releasing = true;
+        QTimer::singleShot(0, qApp, [this] { Release(); });
+    }
+
+private:
+    struct Kept {
+        QPointer<QObject> context;
+        std::function<void()> work;
+    };
+
+    /// The operation that held them may still be telling the user how it went, in a box of its own.
+    void Release()
+    {
+        if (m_count > 0)
+            return;
+        if (QThread::currentThread()->loopLevel() > m_loopLevel) {
+            QTimer::singleShot(RetryRelease, qApp, [this] { Release(); });
+            return;
+        }
+        m_releasing = false;
+        while (!m_kept.empty() && !AreOn()) {
+            const Kept kept = std::move(m_kept.front());
+            m_kept.pop_front();
+            if (kept.context)
+                kept.work();
+        }
+    }
+
+    static constexpr milliseconds RetryRelease{100};
+
+    int m_count = 0;
+    bool m_releasing = false;
+    int m_loopLevel = 0;
+    std::deque<Kept> m_kept;
+};
+
 } // namespace
+
+HoldUnasked::HoldUnasked()
+{
+    Holds::Now().Begin();
+}
+
+HoldUnasked::~HoldUnasked()
+{
+    Holds::Now().End();
+}
+
+void RunUnasked(const QObject& context, std::function<void()> work)
+{
+    QMetaObject::invokeMethod(
+        const_cast<QObject*>(&context),
+        [&context, work = std::move(work)] {
+            if (Holds::Now().AreOn())
+                Holds::Now().Keep(context, work);
+            else
+                work();
+        },
+        Qt::QueuedConnection);
+}
 
 void ShowUnasked(const QObject& context, std::function<void()> show)
 {
+    if (Holds::Now().AreOn()) {
+        Holds::Now().Keep(context, [&context, show] { ShowUnasked(context, show); });
+        return;
+    }
     if (const milliseconds wait = Keyboard::Watching().LeftOfRest(RestBeforeShowing);
         wait > milliseconds(0)) {
         QTimer::singleShot(wait, &context, [&context, show] { ShowUnasked(context, show); });

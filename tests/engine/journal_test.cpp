@@ -35,7 +35,8 @@ std::string Shell(const TestDatabase& database, const std::string& sql)
 
 /// Another program that has run `sql` on the database, and holds on to what that took until it is ended or
 /// the seconds have passed.
-std::unique_ptr<ChildProcess> Holding(const TestDatabase& database, const std::string& sql, int seconds = 60)
+std::unique_ptr<ChildProcess> Holding(const TestDatabase& database, const std::string& sql,
+                                      double seconds = 60)
 {
     // The shell writes nothing out before it ends, but runs a command only after what came before.
     const std::filesystem::path mark = database.File().parent_path() / "holding";
@@ -103,6 +104,15 @@ protected:
         const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Users;");
         ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
         ASSERT_EQ(Pragma(connection, "journal_mode"), journal);
+    }
+
+    /// Logged on with a Timeout of 2 s, and the account ACME stored.
+    static void LogonWithAnAccount(const TestDatabase& database, KSAccount& account)
+    {
+        database.ChangeSetting("Timeout", "Timeout = 2000");
+        ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+        account.Code = "ACME";
+        ASSERT_EQ(KEInsertAccount(&account, KEFlag::Row), KEResult::Ok);
     }
 
     static std::chrono::milliseconds Since(std::chrono::steady_clock::time_point start)
@@ -260,20 +270,7 @@ TEST_F(Journals, ASaveWaitsForAnotherProgramUpToTheTimeoutOnceInEitherJournal)
     }
 }
 
-TEST_F(Journals, AReadThatAnotherProgramHoldsUpSpeaksOfNoChanges)
-{
-    const TestDatabase database(DatabaseKind::SQLite);
-    database.ChangeSetting("Timeout", "Timeout = 500");
-    LogonIn(database, "delete");
-    const auto writer = Holding(database, "BEGIN EXCLUSIVE;");
-    KSAccountList accounts;
-    EXPECT_NE(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database"));
-    EXPECT_THAT(messages[0], testing::Not(HasSubstr("change")));
-}
-
-/// Stops every wait at once, after it has tried the engine from inside and noted what it was told.
+/// Stops every wait at once.
 struct StoppingWaits {
     StoppingWaits() { KESetWaitHandler(Stop); }
     ~StoppingWaits() { KESetWaitHandler(nullptr); }
@@ -285,23 +282,196 @@ struct StoppingWaits {
             return 0;
         }
         timeouts.push_back(timeout);
-        KSAccountList accounts;
-        nested.push_back(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row));
-        nested.push_back(InsertAccountFromInside());
         return 1;
     }
 
-    static int InsertAccountFromInside()
-    {
-        KSAccount account;
-        account.Code = "Nested";
-        return KEInsertAccount(&account, KEFlag::Row);
-    }
-
     static inline std::vector<int> timeouts;
-    static inline std::vector<int> nested;
     static inline int ends = 0;
 };
+
+/// Hears of every wait, and lets each go on.
+struct RecordedWaits {
+    RecordedWaits()
+    {
+        waited.clear();
+        ends = 0;
+        KESetWaitHandler(Record);
+    }
+    ~RecordedWaits() { KESetWaitHandler(nullptr); }
+
+    static int Record(int time, int)
+    {
+        if (time < 0)
+            ++ends;
+        else
+            waited.push_back(time);
+        return 0;
+    }
+
+    static inline std::vector<int> waited;
+    static inline int ends = 0;
+};
+
+TEST_F(Journals, ASaveThatTwoProgramsHoldUpInTurnWaitsTheTimeoutInAll)
+{
+    TestDatabase database(DatabaseKind::SQLite);
+    database.ChangeSetting("Timeout", "Timeout = 3000");
+    LogonIn(database, "delete");
+    const RecordedWaits waits;
+
+    // The save's first statement waits for the writer; its commit then waits for the reader.
+    const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Account;", 5.5);
+    const auto writer = Holding(database, "BEGIN IMMEDIATE;", 2.5);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(InsertAccount("Late"), KEResult::Ok);
+    EXPECT_GT(Since(start), 2900ms);
+    EXPECT_LT(Since(start), 4000ms);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database"));
+    EXPECT_EQ(database.Count("Account"), 0);
+
+    // The handler heard one wait, counted from the save's start, and its end once.
+    ASSERT_THAT(waits.waited, testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(std::ranges::is_sorted(waits.waited));
+    EXPECT_GT(waits.waited.back(), 2500);
+    EXPECT_LT(waits.waited.back(), 3000);
+    EXPECT_EQ(waits.ends, 1);
+}
+
+TEST_F(Journals, OnPostgreSqlASaveThatTwoRowLocksHoldUpInTurnWaitsTheTimeoutInAll)
+{
+    TestDatabase database(DatabaseKind::PostgreSQL);
+    KSAccount account;
+    LogonWithAnAccount(database, account);
+    const RecordedWaits waits;
+
+    // One connection holds the counters that the save takes first, another the account's row after them.
+    odbc::Connection counters({database.Name(), TestDatabase::Administrator, TestDatabase::Password});
+    odbc::Connection row({database.Name(), TestDatabase::Administrator, TestDatabase::Password});
+    counters.Execute("UPDATE Defaults SET NextStamp = NextStamp");
+    row.Execute("UPDATE Account SET Name = Name WHERE Code = 'ACME'");
+    std::jthread letGo([&] {
+        std::this_thread::sleep_for(1200ms);
+        counters.Commit();
+        std::this_thread::sleep_for(3s);
+        row.Commit();
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    account.Name = "Late";
+    EXPECT_NE(KEModifyAccount(&account, nullptr, KEFlag::Row), KEResult::Ok);
+    EXPECT_GT(Since(start), 1900ms);
+    EXPECT_LT(Since(start), 2700ms);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database"));
+    EXPECT_TRUE(std::ranges::is_sorted(waits.waited));
+    EXPECT_EQ(waits.ends, 1);
+    letGo.join();
+    EXPECT_EQ(database.Value("SELECT Name FROM Account"), "");
+}
+
+TEST_F(Journals, AReadThatAnotherProgramHoldsUpSpeaksOfNoChanges)
+{
+    const TestDatabase database(DatabaseKind::SQLite);
+    database.ChangeSetting("Timeout", "Timeout = 500");
+    LogonIn(database, "delete");
+    const auto writer = Holding(database, "BEGIN EXCLUSIVE;");
+    KSAccountList accounts;
+    EXPECT_NE(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0], HasSubstr("HYT00 Another program holds the database"));
+    EXPECT_THAT(messages[0], testing::Not(HasSubstr("change")));
+
+    const StoppingWaits waits;
+    EXPECT_NE(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[1], HasSubstr("You stopped waiting"));
+    EXPECT_THAT(messages[1], HasSubstr("nothing was read"));
+}
+
+/// What a wait handler might call, each of which would join, end or leave the operation that waits, or
+/// change how it goes on. The handler's own lock and transaction come first, then the end of the caller's.
+const struct {
+    const char* name;
+    int (*call)();
+} CallsFromInside[] = {
+    {"KELogoff", KELogoff},
+    {"KELock", KELock},
+    {"KEUnLock", KEUnLock},
+    {"KEBeginTransaction", KEBeginTransaction},
+    {"KEEndTransaction", [] { return KEEndTransaction(0); }},
+    {"KEEndTransaction of the caller's transaction", [] { return KEEndTransaction(0); }},
+    {"KEInsertAccount",
+     [] {
+         KSAccount account;
+         account.Code = "Nested";
+         return KEInsertAccount(&account, KEFlag::Row);
+     }},
+    {"KEFetchAccounts",
+     [] {
+         KSAccountList accounts;
+         return KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row);
+     }},
+    {"KESetAutoNotify", [] { return KESetAutoNotify(0); }},
+    {"KECancel", KECancel},
+};
+
+/// At the first wait, makes every call of CallsFromInside and notes what each returned.
+struct CallingFromInside {
+    CallingFromInside()
+    {
+        results.clear();
+        KESetWaitHandler(Call);
+    }
+    ~CallingFromInside() { KESetWaitHandler(nullptr); }
+
+    static int Call(int waited, int)
+    {
+        if (waited < 0 || !results.empty())
+            return 0;
+        for (const auto& inside : CallsFromInside)
+            results.push_back(inside.call());
+        return 0;
+    }
+
+    static inline std::vector<int> results;
+};
+
+TEST_F(Journals, EveryCallFromInsideAWaitIsRefusedWithItsReasonAndTheWaitingSaveGoesOnWhole)
+{
+    TestDatabase database(DatabaseKind::SQLite);
+    database.ChangeSetting("Timeout", "Timeout = 20000");
+    ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+    const auto writer = Holding(database, "BEGIN IMMEDIATE;", 1);
+    {
+        const CallingFromInside inside;
+        ASSERT_EQ(KEBeginTransaction(), KEResult::Ok);
+        // Another thread is not refused: it waits for the engine until the caller's transaction is over.
+        int otherThreads = KEResult::Failed;
+        std::jthread otherThread([&] {
+            std::this_thread::sleep_for(300ms);
+            KSAccountList accounts;
+            otherThreads = KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row);
+        });
+        EXPECT_EQ(InsertAccount("First"), KEResult::Ok);
+        EXPECT_EQ(InsertAccount("Second"), KEResult::Ok);
+        EXPECT_EQ(KEEndTransaction(1), KEResult::Ok);
+        otherThread.join();
+        EXPECT_EQ(otherThreads, KEResult::Ok);
+        ASSERT_EQ(inside.results.size(), std::size(CallsFromInside));
+        ASSERT_EQ(messages.size(), std::size(CallsFromInside));
+        for (std::size_t call = 0; call < std::size(CallsFromInside); ++call) {
+            EXPECT_EQ(inside.results[call], KEResult::Failed) << CallsFromInside[call].name;
+            EXPECT_THAT(messages[call], HasSubstr("nothing may join or end")) << CallsFromInside[call].name;
+        }
+    }
+    // The caller's transaction was rolled back whole, and the session is still there.
+    EXPECT_EQ(database.Count("Account"), 0);
+    KSAccountList accounts;
+    EXPECT_EQ(KEFetchAccounts(&accounts, nullptr, nullptr, KEFlag::Row), KEResult::Ok);
+    EXPECT_EQ(InsertAccount("After"), KEResult::Ok);
+    EXPECT_EQ(database.Value("SELECT count(*) FROM Notify_Trigger"), "1") << "Notifications stay on";
+}
 
 TEST_F(Journals, AWaitCountsATimeoutThatIsNoPositiveNumberAsAMinuteAndCanBeStopped)
 {
@@ -319,7 +489,6 @@ TEST_F(Journals, AWaitCountsATimeoutThatIsNoPositiveNumberAsAMinuteAndCanBeStopp
         const auto writer = Holding(database, "BEGIN IMMEDIATE;");
         const StoppingWaits waits;
         StoppingWaits::timeouts.clear();
-        StoppingWaits::nested.clear();
         StoppingWaits::ends = 0;
 
         const auto start = std::chrono::steady_clock::now();
@@ -327,9 +496,9 @@ TEST_F(Journals, AWaitCountsATimeoutThatIsNoPositiveNumberAsAMinuteAndCanBeStopp
         EXPECT_LT(Since(start), 1000ms) << c.setting;
         EXPECT_EQ(StoppingWaits::timeouts, std::vector<int>{c.timeout}) << c.setting;
         EXPECT_EQ(StoppingWaits::ends, 1) << c.setting;
-        // Nothing joins the operation that waits.
-        EXPECT_EQ(StoppingWaits::nested, (std::vector<int>{KEResult::Failed, KEResult::Failed})) << c.setting;
         ASSERT_EQ(messages.size(), 1) << c.setting;
+        EXPECT_THAT(messages[0], HasSubstr("You stopped waiting")) << c.setting;
+        EXPECT_THAT(messages[0], HasSubstr("nothing was saved")) << c.setting;
         EXPECT_THAT(messages[0], HasSubstr("your changes are kept")) << c.setting;
         EXPECT_EQ(database.Count("Account"), 0) << c.setting;
         KELogoff();
@@ -340,11 +509,8 @@ TEST_F(Journals, AWaitCountsATimeoutThatIsNoPositiveNumberAsAMinuteAndCanBeStopp
 TEST_F(Journals, OnPostgreSqlASaveThatARowLockHoldsUpWaitsTheTimeoutAndCanBeStopped)
 {
     TestDatabase database(DatabaseKind::PostgreSQL);
-    database.ChangeSetting("Timeout", "Timeout = 2000");
-    ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
     KSAccount account;
-    account.Code = "ACME";
-    ASSERT_EQ(KEInsertAccount(&account, KEFlag::Row), KEResult::Ok);
+    LogonWithAnAccount(database, account);
     const auto modify = [&](const char* name) {
         account.Name = name;
         return KEModifyAccount(&account, nullptr, KEFlag::Row);
@@ -369,6 +535,8 @@ TEST_F(Journals, OnPostgreSqlASaveThatARowLockHoldsUpWaitsTheTimeoutAndCanBeStop
         EXPECT_NE(modify("Stopped"), KEResult::Ok);
         EXPECT_LT(Since(start), 1000ms);
         EXPECT_EQ(StoppingWaits::timeouts, std::vector<int>{2000});
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_THAT(messages[1], HasSubstr("You stopped waiting"));
     }
 
     std::jthread letGo([&] {

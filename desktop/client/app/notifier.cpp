@@ -88,7 +88,8 @@ bool KMNotifier::FetchNow()
 
 int KMNotifier::NotifyArrivedCallback()
 {
-    QMetaObject::invokeMethod(notifier, &KMNotifier::OnNotificationsArrived, Qt::QueuedConnection);
+    if (notifier)
+        ui::RunUnasked(*notifier, [] { notifier->OnNotificationsArrived(); });
     return 0;
 }
 

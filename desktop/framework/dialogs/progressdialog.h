@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/unasked.h"
 
 #include <QElapsedTimer>
 
@@ -9,7 +10,8 @@ class QLabel;
 class QProgressBar;
 
 /// A line of text and a bar in percent, on the screen from construction to destruction. The operation runs on
-/// the windows' thread; each call below lets the windows repaint, and none lets the user's input through.
+/// the windows' thread; each call below lets the windows repaint, and none lets the user's input through, nor
+/// anything else that the user did not start.
 class KSProgressDialog : public ui::Dialog {
 public:
     explicit KSProgressDialog(const QString& text = {}, QWidget* parent = nullptr);
@@ -28,4 +30,5 @@ private:
     QLabel* m_text;
     QProgressBar* m_bar;
     QElapsedTimer m_sinceRepaint;
+    ui::HoldUnasked m_hold;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/filechoice.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/text.h"
+#include "platform/ui/unasked.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +68,7 @@ bool StartViewer(const QString& path)
     opener->setStandardInputFile(QProcess::nullDevice());
     QObject::connect(opener, &QProcess::finished, opener, [opener](int code, QProcess::ExitStatus status) {
         if (status == QProcess::NormalExit && code != 0)
-            DisplayErrorMessage(KSOpenResult::NoAssociation);
+            ui::ShowUnasked(*qApp, [] { DisplayErrorMessage(KSOpenResult::NoAssociation); });
         opener->deleteLater();
     });
     opener->start("xdg-open", {path});

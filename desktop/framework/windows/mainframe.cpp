@@ -12,13 +12,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/documentmanager.h"
 #include "platform/ui/help.h"
+#include "platform/ui/unasked.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QScreen>
-#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -168,7 +168,7 @@ void KSMainFrame::dropEvent(QDropEvent* event)
     event->accept();
 
     // Opening may ask questions, and the program that the drag came from waits until this returns.
-    QTimer::singleShot(0, this, [files = FilesIn(*event->mimeData())] {
+    ui::RunUnasked(*this, [files = FilesIn(*event->mimeData())] {
         for (const std::filesystem::path& file : files)
             App().Documents().Open(file);
     });

@@ -1,15 +1,20 @@
 // A save that another program holds up: the window says that it waits, keeps painting, and lets the user stop
-// waiting with the edit kept.
+// waiting with the edit kept. Nothing that the user did not start comes up meanwhile.
 #include "tests/desktop/client/incident/incidenttest.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/eventually.h"
 
 #include <gmock/gmock.h>
 
+#include "platform/ui/unasked.h"
+
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QTimer>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -76,7 +81,7 @@ TEST_P(SavingBesideAHolder, ShowsTheWaitKeepsPaintingAndCanBeStoppedWithTheEditK
         EXPECT_TRUE(WaitUntil([&] { return paints.count > 0; })) << "The window paints while it waits";
         Click(dialog, "stopWaiting");
     });
-    ExpectMessage("Another program holds the database");
+    ExpectMessage("You stopped waiting for another program that holds the database, and nothing was saved");
     const auto start = std::chrono::steady_clock::now();
     Press("Ctrl+S");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
@@ -89,6 +94,43 @@ TEST_P(SavingBesideAHolder, ShowsTheWaitKeepsPaintingAndCanBeStoppedWithTheEditK
     Press("Ctrl+S");
     EXPECT_EQ(Stored("Subject"), "Crash when saving");
     EXPECT_FALSE(Title().ends_with('*')) << Title();
+}
+
+TEST_P(SavingBesideAHolder, ABoxThatNobodyAskedForComesOnlyOnceTheSaveHasEnded)
+{
+    OpenStored("Crash");
+    Type(Form(), "subject", "Crash when saving");
+    Hold();
+
+    // Both fall due while the save waits: a question of the program's own, and news from another thread.
+    bool saveEnded = false;
+    QTimer::singleShot(1000, &Form(), [] {
+        ui::ShowUnasked(Form(), [] {
+            ui::ShowMessage("Shall we?", ui::Severity::Question, ui::Buttons::YesNo, "Unasked question");
+        });
+    });
+    std::jthread otherThread([] {
+        std::this_thread::sleep_for(1s);
+        core::ShowMessage({.caption = "News", .text = "News from another thread"});
+    });
+    ExpectDialog("waitDialog", [](QDialog& dialog) {
+        QElapsedTimer shown;
+        shown.start();
+        EXPECT_TRUE(WaitUntil([&] { return shown.elapsed() > 2500; }));
+        Click(dialog, "stopWaiting");
+    });
+    ExpectMessage("You stopped waiting");
+    for (const char* caption : {"Unasked question", "News"}) {
+        ExpectDialog(caption, [&saveEnded, caption](QDialog& box) {
+            EXPECT_TRUE(saveEnded) << caption << " came during the save";
+            box.reject();
+        });
+    }
+    Press("Ctrl+S");
+    saveEnded = true;
+    EXPECT_TRUE(WaitForExpectations());
+    EXPECT_TRUE(Title().ends_with('*')) << Title();
+    LetGo();
 }
 
 } // namespace

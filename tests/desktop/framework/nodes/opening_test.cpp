@@ -107,10 +107,12 @@ TEST_F(Opening, FailuresAreReported)
     ExpectMessage(ErrorMessageText(KSOpenResult::FileNotFound));
     EXPECT_FALSE(KSOpenFile(Scratch() / "missing.txt"));
 
+    // The opener's verdict comes later, unasked.
     viewer.ReplaceWith("exit 3");
     ExpectMessage(ErrorMessageText(KSOpenResult::NoAssociation));
     KSOpenFile(MakeFile("notes.odd", "notes"));
     viewer.Take();
+    EXPECT_TRUE(WaitForExpectations());
 }
 
 TEST_F(Opening, ANotificationFetchesItsRecordAndGoes)
