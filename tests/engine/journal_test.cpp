@@ -65,13 +65,16 @@ std::string Pragma(void* connection, const std::string& name)
     return value;
 }
 
+/// What the tests' message handler answers, which a refusal returns in place of its own result.
+constexpr int HandlersAnswer = -1;
+
 class Journals : public testing::Test {
 protected:
     void SetUp() override
     {
         KESetMessageHandler([](KEErrorInfo* error) {
             messages.push_back(error->SqlState + " " + error->Message);
-            return -1;
+            return HandlersAnswer;
         });
     }
 
@@ -461,7 +464,7 @@ TEST_F(Journals, EveryCallFromInsideAWaitIsRefusedWithItsReasonAndTheWaitingSave
         ASSERT_EQ(inside.results.size(), std::size(CallsFromInside));
         ASSERT_EQ(messages.size(), std::size(CallsFromInside));
         for (std::size_t call = 0; call < std::size(CallsFromInside); ++call) {
-            EXPECT_EQ(inside.results[call], KEResult::Failed) << CallsFromInside[call].name;
+            EXPECT_EQ(inside.results[call], HandlersAnswer) << CallsFromInside[call].name;
             EXPECT_THAT(messages[call], HasSubstr("nothing may join or end")) << CallsFromInside[call].name;
         }
     }
