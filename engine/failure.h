@@ -33,6 +33,8 @@ inline constexpr char Syntax[] = "42000";
 inline constexpr char NoTable[] = "S0002";
 /// Another connection held what a statement needed for longer than the data source waits.
 inline constexpr char Busy[] = "HYT00";
+/// The program has as many files open as it may, and could open or lock none more for the database.
+inline constexpr char TooManyFiles[] = "HY014";
 } // namespace KESqlState
 
 /// Ends the operation with an error that reaches the user like one of the database's.

@@ -23,6 +23,9 @@ inline constexpr char Busy[] =
     "kept, and saving them again will work once the other program lets go.";
 inline constexpr char NoProject[] =
     "There is no project \"%s\", nor any below it: a security entry there would guard nothing.";
+inline constexpr char TooManyFiles[] =
+    "This program has too many files open: the system lets it open none more to reach the database. Nothing "
+    "was changed in the database. Close some of the program's windows or files, and try again.";
 inline constexpr char BusyReading[] =
     "Another program holds the database and did not let go of it in time. Try again once it lets go.";
 inline constexpr char KeptInALog[] =

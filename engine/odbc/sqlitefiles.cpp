@@ -50,8 +50,8 @@ std::atomic<SystemOpen> systemOpen = nullptr;
 //                      SQLite opened the file by still leads to it
 //   (none)             the first lock call otherwise, where the name leads     SharedDescription
 //                      elsewhere or nowhere
-//   (none)             the first lock call, with no descriptor to spare for    (none); the call fails as
-//                      a description                                           busy
+//   (none)             the first lock call, with no descriptor to spare for    (none); the call fails
+//                      a description                                           with EMFILE
 //   SharedDescription  SQLite closes `original`, and keeps another of its      OwnDescription
 //                      descriptors of the file open
 //   any                SQLite closes its last descriptor of the file           (none), closing the
@@ -175,22 +175,19 @@ int DescriptionCommand(int command)
     }
 }
 
+/// Whether SQLite's last open of a file, or its last lock call that needed a description, on this thread
+/// found no descriptor left; until it opens a file or takes a lock.
+thread_local bool descriptorsRanOut = false;
+
 /// A lock call for a file that holds nothing in this process and has no description: a file descriptor
-/// could not be spared for one.
-int WithoutDescription(int descriptor, int command, struct flock& request)
+/// could not be spared for one. Told busy, SQLite would try again and again, for seconds, where nothing
+/// else holds what it waits for; told of an error, it gives up at once. An unlock has nothing to release.
+int WithoutDescription(const struct flock& request)
 {
-    if (command == F_GETLK) {
-        struct flock asked = request;
-        asked.l_pid = 0;
-        const int result = systemFcntl.load(std::memory_order_acquire)(descriptor, F_OFD_GETLK, &asked);
-        if (result == 0)
-            request = asked;
-        return result;
-    }
     if (request.l_type == F_UNLCK)
         return 0;
-    // SQLite takes this for busy, and tries again as it would for another program's lock.
-    errno = EAGAIN;
+    descriptorsRanOut = true;
+    errno = EMFILE;
     return -1;
 }
 
@@ -209,15 +206,19 @@ int Fcntl(int descriptor, int command, ...)
         return system(descriptor, command, argument);
     const std::optional<LockedFile> locks = LocksOf(descriptor);
     if (!locks)
-        return WithoutDescription(descriptor, command, *request);
-    if (locks->state == FileState::Classic)
-        return system(descriptor, command, argument);
-
-    struct flock asked = *request;
-    asked.l_pid = 0; // The kernel refuses a description's lock that names a process.
-    const int result = system(locks->description, descriptionCommand, &asked);
-    if (result == 0 && command == F_GETLK)
-        *request = asked;
+        return WithoutDescription(*request);
+    int result = 0;
+    if (locks->state == FileState::Classic) {
+        result = system(descriptor, command, argument);
+    } else {
+        struct flock asked = *request;
+        asked.l_pid = 0; // The kernel refuses a description's lock that names a process.
+        result = system(locks->description, descriptionCommand, &asked);
+        if (result == 0 && command == F_GETLK)
+            *request = asked;
+    }
+    if (result == 0 && command != F_GETLK && request->l_type != F_UNLCK)
+        descriptorsRanOut = false;
     return result;
 }
 
@@ -253,6 +254,7 @@ int Close(int descriptor)
 int Open(const char* name, int flags, int mode)
 {
     const int descriptor = systemOpen.load(std::memory_order_acquire)(name, flags, mode);
+    descriptorsRanOut = descriptor < 0 && (errno == EMFILE || errno == ENFILE);
     if (descriptor >= 0) {
         const std::scoped_lock lock(filesMutex);
         openedNames.insert_or_assign(descriptor, name);
@@ -365,6 +367,11 @@ const char* const processJournal = Install();
 const char* SqliteJournal()
 {
     return processJournal;
+}
+
+bool SqliteRanOutOfDescriptors()
+{
+    return descriptorsRanOut;
 }
 
 std::string SetSqliteJournal(const std::filesystem::path& file, const std::string& mode)
