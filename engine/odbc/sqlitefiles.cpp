@@ -306,23 +306,27 @@ bool KernelHasDescriptionLocks()
 std::map<int, FileId> OpenFiles()
 {
     std::map<int, FileId> open;
-    const auto add = [&](int descriptor) {
-        struct stat status {};
+    const auto add = [&](int descriptor, const struct stat& status) {
         // SQLite locks regular files only, and the listing is a folder.
-        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        if (S_ISREG(status.st_mode))
             open.emplace(descriptor, FileId{status.st_dev, status.st_ino});
     };
+    struct stat status {};
     if (DIR* listing = opendir("/proc/self/fd")) {
+        // Each entry leads to its open file, also one that has lost its name. Followed rather than asked
+        // through the descriptor, which another thread may be closing meanwhile.
         while (const dirent* entry = readdir(listing))
-            if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])))
-                add(std::atoi(entry->d_name));
+            if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) &&
+                stat((std::string("/proc/self/fd/") + entry->d_name).c_str(), &status) == 0)
+                add(std::atoi(entry->d_name), status);
         closedir(listing);
         return open;
     }
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     for (rlim_t descriptor = 0; descriptor < std::min<rlim_t>(limit.rlim_cur, INT_MAX); ++descriptor)
-        add(static_cast<int>(descriptor));
+        if (fstat(static_cast<int>(descriptor), &status) == 0)
+            add(static_cast<int>(descriptor), status);
     return open;
 }
 
