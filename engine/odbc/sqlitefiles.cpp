@@ -10,10 +10,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,15 +45,19 @@ std::atomic<SystemOpen> systemOpen = nullptr;
 // The state of each file that SQLite locks in this process, and its changes:
 //
 //   From               Event                                                   To
-//   (none)             SQLite's first lock call for the file, through a        Classic
-//                      descriptor that was open before the layer came, or
-//                      while one such is still open on the file
-//   (none)             the first lock call otherwise, where the name that      OwnDescription
-//                      SQLite opened the file by still leads to it
-//   (none)             the first lock call otherwise, where the name leads     SharedDescription
-//                      elsewhere or nowhere
+//   (none)             SQLite's first lock call for a file that the process    Classic
+//                      had open before the layer came, where the classic
+//                      locks that it holds there cannot move: one is a write
+//                      lock, or /proc cannot list them
+//   (none)             the same, where they can: they move to a description    SharedDescription
+//   (none)             the first lock call for any other file, where the       OwnDescription
+//                      name that SQLite opened it by still leads to it
+//   (none)             the same, where the name leads elsewhere or nowhere     SharedDescription
 //   (none)             the first lock call, with no descriptor to spare for    (none); the call fails
 //                      a description                                           with EMFILE
+//   (none)             the shared memory of a database that the process had    SharedDescription
+//                      open before moves to a description: so does the
+//                      database's shared lock, which SQLite never asks again
 //   SharedDescription  SQLite closes `original`, and keeps another of its      OwnDescription
 //                      descriptors of the file open
 //   any                SQLite closes its last descriptor of the file           (none), closing the
@@ -60,7 +66,7 @@ std::atomic<SystemOpen> systemOpen = nullptr;
 // In Classic, SQLite's lock calls go to the system as they stand; in the others, to the F_OFD_* calls on the
 // description. A file is in one state at a time: the process never holds both kinds of lock on it.
 enum class FileState {
-    /// The process's classic locks: it may hold such locks in the file already, taken before the layer came.
+    /// The process's classic locks, which it held in the file already as the layer came and cannot move.
     Classic,
     /// A description that the layer opened of the file, and that only the layer has.
     OwnDescription,
@@ -113,25 +119,120 @@ bool OpenSinceEarlier(const FileId& file)
 ///
 /// Opened again under the name that SQLite gave, where that still leads to the file: a description of its own
 /// is closed in a forked child, whereas SQLite's own lives on there in its memory map of the -shm file. A
-/// file that has lost its name is held through a duplicate of SQLite's descriptor instead.
+/// file that has lost its name, or that SQLite opened before the layer came, is held through a duplicate of
+/// SQLite's descriptor instead.
 std::optional<LockedFile> OpenDescription(int descriptor, const FileId& file)
 {
     const auto noDescriptorLeft = [] { return errno == EMFILE || errno == ENFILE; };
-    const std::string& name = openedNames.at(descriptor);
-    int opened = open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-    if (opened < 0 && !noDescriptorLeft())
-        opened = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (opened < 0 && noDescriptorLeft())
-        return std::nullopt;
-    if (opened >= 0 && FileOf(opened) == file)
-        return LockedFile{.state = FileState::OwnDescription, .description = opened};
-    if (opened >= 0)
-        close(opened);
+    if (const auto name = openedNames.find(descriptor); name != openedNames.end()) {
+        int opened = open(name->second.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        if (opened < 0 && !noDescriptorLeft())
+            opened = open(name->second.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (opened < 0 && noDescriptorLeft())
+            return std::nullopt;
+        if (opened >= 0 && FileOf(opened) == file)
+            return LockedFile{.state = FileState::OwnDescription, .description = opened};
+        if (opened >= 0)
+            close(opened);
+    }
     const int duplicate = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
     if (duplicate < 0)
         return std::nullopt;
     return LockedFile{
         .state = FileState::SharedDescription, .description = duplicate, .original = descriptor};
+}
+
+/// The classic locks that the process holds through `descriptor`, as the kernel lists them; nothing where
+/// the list cannot be read.
+std::optional<std::vector<struct flock>> ClassicLocksThrough(int descriptor)
+{
+    std::FILE* listing = std::fopen(("/proc/self/fdinfo/" + std::to_string(descriptor)).c_str(), "re");
+    if (!listing)
+        return std::nullopt;
+    std::vector<struct flock> locks;
+    // lock:  1: POSIX  ADVISORY  READ 1234 fe:00:5678 128 128, where the end may be EOF.
+    char line[256];
+    while (std::fgets(line, sizeof line, listing)) {
+        char kind[16] = {}, mode[16] = {}, end[32] = {};
+        long long start = 0;
+        if (std::sscanf(line, "lock: %*d: %15s %*s %15s %*d %*s %lld %31s", kind, mode, &start, end) != 4 ||
+            std::strcmp(kind, "POSIX") != 0)
+            continue;
+        struct flock lock {};
+        lock.l_type = std::strcmp(mode, "WRITE") == 0 ? F_WRLCK : F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = start;
+        lock.l_len = std::strcmp(end, "EOF") == 0 ? 0 : std::atoll(end) - start + 1;
+        locks.push_back(lock);
+    }
+    std::fclose(listing);
+    return locks;
+}
+
+/// The state of a file that the process had open before the layer came, as SQLite's `descriptor` first
+/// asks to lock it: the classic locks that the process holds there, which the kernel lists exactly, move to a
+/// description of the file, so that no close drops them from then on. They are taken there first and let go
+/// of as classic locks after, so that no other program can come between. A write lock stays: a description
+/// cannot take it beside the process's own, and letting it go first would let another writer in, so the file
+/// stays on classic locks, as it does where the kernel's list cannot be read.
+std::optional<LockedFile> TakeOver(int descriptor, const FileId& file)
+{
+    std::vector<struct flock> held;
+    for (const auto& [earlier, itsFile] : earlierDescriptors) {
+        if (itsFile != file)
+            continue;
+        const std::optional<std::vector<struct flock>> through = ClassicLocksThrough(earlier);
+        if (!through)
+            return LockedFile{};
+        held.insert(held.end(), through->begin(), through->end());
+    }
+    if (std::ranges::any_of(held, [](const struct flock& lock) { return lock.l_type == F_WRLCK; }))
+        return LockedFile{};
+    std::optional<LockedFile> locks = OpenDescription(descriptor, file);
+    if (!locks)
+        return std::nullopt;
+    const SystemFcntl system = systemFcntl.load(std::memory_order_acquire);
+    for (struct flock lock : held) {
+        if (system(locks->description, F_OFD_SETLK, &lock) != 0) {
+            close(locks->description);
+            return LockedFile{};
+        }
+    }
+    for (struct flock lock : held) {
+        lock.l_type = F_UNLCK;
+        system(descriptor, F_SETLK, &lock);
+    }
+    return locks;
+}
+
+/// Takes over the locks of the database whose shared memory SQLite's earlier `memory` is open on. In a
+/// write-ahead log, the process holds the database's shared lock from its first read to its last close and
+/// never asks for it again, yet another program that found it gone would take the log for its own to
+/// remove. SQLite names the shared memory after the database.
+void TakeOverTheDatabaseOf(int memory)
+{
+    constexpr std::string_view Suffix = "-shm";
+    char name[PATH_MAX + 1] = {};
+    const ssize_t length =
+        readlink(("/proc/self/fd/" + std::to_string(memory)).c_str(), name, sizeof name - 1);
+    const std::string_view memoryName(name, std::max<ssize_t>(length, 0));
+    struct stat status {};
+    if (!memoryName.ends_with(Suffix) ||
+        stat(std::string(memoryName.substr(0, memoryName.size() - Suffix.size())).c_str(), &status) != 0)
+        return;
+    const FileId database{status.st_dev, status.st_ino};
+    if (files.contains(database) || !OpenSinceEarlier(database))
+        return;
+    const auto earlier =
+        std::ranges::find_if(earlierDescriptors, [&](const auto& its) { return its.second == database; });
+    const std::optional<LockedFile> locks = TakeOver(earlier->first, database);
+    if (!locks || locks->state == FileState::Classic)
+        return;
+    files.emplace(database, *locks);
+    // Its state lasts until SQLite has closed them all.
+    for (const auto& [descriptor, itsFile] : earlierDescriptors)
+        if (itsFile == database)
+            lockingDescriptors.insert_or_assign(descriptor, database);
 }
 
 /// The state of the file that SQLite's `descriptor` is open on, decided at the first lock call for the file
@@ -150,12 +251,14 @@ std::optional<LockedFile> LocksOf(int descriptor)
         const bool earlier = !openedNames.contains(descriptor);
         if (earlier)
             earlierDescriptors.insert_or_assign(descriptor, *file);
-        std::optional<LockedFile> locks = LockedFile{};
-        if (!earlier && !OpenSinceEarlier(*file))
-            locks = OpenDescription(descriptor, *file);
+        const bool openBefore = earlier || OpenSinceEarlier(*file);
+        const std::optional<LockedFile> locks =
+            openBefore ? TakeOver(descriptor, *file) : OpenDescription(descriptor, *file);
         if (!locks)
             return std::nullopt;
         known = files.emplace(*file, *locks).first;
+        if (openBefore && locks->state != FileState::Classic)
+            TakeOverTheDatabaseOf(descriptor);
     }
     lockingDescriptors.insert_or_assign(descriptor, *file);
     return known->second;
