@@ -103,6 +103,12 @@ std::optional<FileId> FileOf(int descriptor)
     return FileId{status.st_dev, status.st_ino};
 }
 
+/// Whether the call that just failed did for want of a file descriptor.
+bool NoDescriptorLeft()
+{
+    return errno == EMFILE || errno == ENFILE;
+}
+
 /// Whether the process may hold classic locks in `file`: a descriptor of it open since before the layer came
 /// is still open. One whose number has come back for another file is forgotten.
 bool OpenSinceEarlier(const FileId& file)
@@ -123,12 +129,11 @@ bool OpenSinceEarlier(const FileId& file)
 /// SQLite's descriptor instead.
 std::optional<LockedFile> OpenDescription(int descriptor, const FileId& file)
 {
-    const auto noDescriptorLeft = [] { return errno == EMFILE || errno == ENFILE; };
     if (const auto name = openedNames.find(descriptor); name != openedNames.end()) {
         int opened = open(name->second.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-        if (opened < 0 && !noDescriptorLeft())
+        if (opened < 0 && !NoDescriptorLeft())
             opened = open(name->second.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        if (opened < 0 && noDescriptorLeft())
+        if (opened < 0 && NoDescriptorLeft())
             return std::nullopt;
         if (opened >= 0 && FileOf(opened) == file)
             return LockedFile{.state = FileState::OwnDescription, .description = opened};
@@ -143,7 +148,7 @@ std::optional<LockedFile> OpenDescription(int descriptor, const FileId& file)
 }
 
 /// The classic locks that the process holds through `descriptor`, as the kernel lists them; nothing where
-/// the list cannot be read.
+/// the list cannot be read, with errno saying why.
 std::optional<std::vector<struct flock>> ClassicLocksThrough(int descriptor)
 {
     std::FILE* listing = std::fopen(("/proc/self/fdinfo/" + std::to_string(descriptor)).c_str(), "re");
@@ -170,11 +175,12 @@ std::optional<std::vector<struct flock>> ClassicLocksThrough(int descriptor)
 }
 
 /// The state of a file that the process had open before the layer came, as SQLite's `descriptor` first
-/// asks to lock it: the classic locks that the process holds there, which the kernel lists exactly, move to a
-/// description of the file, so that no close drops them from then on. They are taken there first and let go
-/// of as classic locks after, so that no other program can come between. A write lock stays: a description
-/// cannot take it beside the process's own, and letting it go first would let another writer in, so the file
-/// stays on classic locks, as it does where the kernel's list cannot be read.
+/// asks to lock it, or nothing while no descriptor is left to learn it: the classic locks that the process
+/// holds there, which the kernel lists exactly, move to a description of the file, so that no close drops
+/// them from then on. They are taken there first and let go of as classic locks after, so that no other
+/// program can come between. A write lock stays: a description cannot take it beside the process's own, and
+/// letting it go first would let another writer in, so the file stays on classic locks, as it does where the
+/// kernel's list cannot be read.
 std::optional<LockedFile> TakeOver(int descriptor, const FileId& file)
 {
     std::vector<struct flock> held;
@@ -182,6 +188,8 @@ std::optional<LockedFile> TakeOver(int descriptor, const FileId& file)
         if (itsFile != file)
             continue;
         const std::optional<std::vector<struct flock>> through = ClassicLocksThrough(earlier);
+        if (!through && NoDescriptorLeft())
+            return std::nullopt;
         if (!through)
             return LockedFile{};
         held.insert(held.end(), through->begin(), through->end());
