@@ -2,7 +2,6 @@
 
 #include "engine/datasource/waits.h"
 #include "engine/failure.h"
-#include "engine/sqlfilter.h"
 #include "engine/texts.h"
 #include "platform/core/fileguard.h"
 #include "platform/core/text.h"
@@ -145,11 +144,9 @@ void KEDatabase::KeepJournal(std::string journal)
             m_connection->Query("PRAGMA journal_mode = " + m_dialect.journal, {},
                                 [&](const odbc::Row& row) { journal = core::ToLower(row[0].text); });
         });
-    } catch (const odbc::Error& error) {
+    } catch (const odbc::Error&) {
         // Another program that has the file open keeps it in its journal until it lets go, and a later
-        // connection tries again.
-        if (!IsBusy(error.diagnostics))
-            throw;
+        // connection tries again; a file that cannot be written stays as it is.
     }
     SetWaits();
     // Where the process's locks are not safe in a log, any close of the file could drop them and lose saves.

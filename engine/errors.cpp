@@ -39,11 +39,13 @@ int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics, bool writing) 
             return KEResult::Failed;
         const std::string state = PortableState(diagnostic);
         const bool busy = state == KESqlState::Busy;
+        const bool tooManyFiles = state == KESqlState::TooManyFiles;
         KEErrorInfo error{.Window = ownerWindow,
-                          .Message = !busy     ? diagnostic.message
-                                     : writing ? KEText::Busy
-                                               : KEText::BusyReading,
-                          .SecondText = busy ? diagnostic.message : std::string(),
+                          .Message = tooManyFiles ? KEText::TooManyFiles
+                                     : !busy      ? diagnostic.message
+                                     : writing    ? KEText::Busy
+                                                  : KEText::BusyReading,
+                          .SecondText = busy || tooManyFiles ? diagnostic.message : std::string(),
                           .DataSource = dataSource,
                           .SecondName = user,
                           .SqlState = state,

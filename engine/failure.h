@@ -38,6 +38,8 @@ inline constexpr char NoTable[] = "S0002";
 inline constexpr char Busy[] = "HYT00";
 /// The caller stopped the operation, or a wait in it.
 inline constexpr char Cancelled[] = "HY008";
+/// The program has as many files open as it may, and could open or lock none more for the database.
+inline constexpr char TooManyFiles[] = "HY014";
 } // namespace KESqlState
 
 /// Ends the operation with an error that reaches the user like one of the database's.

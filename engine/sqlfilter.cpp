@@ -174,6 +174,15 @@ std::string PortableState(const odbc::Diagnostic& diagnostic)
     constexpr std::int32_t SqliteBusy = 5;
     constexpr std::int32_t SqliteLocked = 6;
     const bool sqlite = diagnostic.message.starts_with("[SQLite]");
+    // SQLite's SQLITE_IOERR and SQLITE_CANTOPEN, as it reports a file that it could not open or lock for
+    // want of a descriptor, which only the lock layer can tell.
+    constexpr std::int32_t SqliteIoError = 10;
+    constexpr std::int32_t SqliteCannotOpen = 14;
+    constexpr std::int32_t PrimaryCode = 0xff;
+    const std::int32_t sqliteCode = diagnostic.nativeCode & PrimaryCode;
+    if (sqlite && (sqliteCode == SqliteIoError || sqliteCode == SqliteCannotOpen) &&
+        odbc::SqliteRanOutOfDescriptors())
+        return KESqlState::TooManyFiles;
     const bool busy =
         (sqlite && (diagnostic.nativeCode == SqliteBusy || diagnostic.nativeCode == SqliteLocked)) ||
         diagnostic.state == "55P03";

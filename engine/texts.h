@@ -32,6 +32,9 @@ inline constexpr char StoppedReading[] =
 inline constexpr char InsideAWait[] =
     "This cannot be done now: Korvane waits for another program to let go of the database, in the middle of "
     "an operation that nothing may join or end. Try again once that operation is over.";
+inline constexpr char TooManyFiles[] =
+    "This program has too many files open: the system lets it open none more to reach the database. Nothing "
+    "was changed in the database. Close some of the program's windows or files, and try again.";
 inline constexpr char BusyReading[] =
     "Another program holds the database and did not let go of it in time. Try again once it lets go.";
 inline constexpr char KeptInALog[] =

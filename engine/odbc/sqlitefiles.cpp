@@ -10,10 +10,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,15 +45,19 @@ std::atomic<SystemOpen> systemOpen = nullptr;
 // The state of each file that SQLite locks in this process, and its changes:
 //
 //   From               Event                                                   To
-//   (none)             SQLite's first lock call for the file, through a        Classic
-//                      descriptor that was open before the layer came, or
-//                      while one such is still open on the file
-//   (none)             the first lock call otherwise, where the name that      OwnDescription
-//                      SQLite opened the file by still leads to it
-//   (none)             the first lock call otherwise, where the name leads     SharedDescription
-//                      elsewhere or nowhere
-//   (none)             the first lock call, with no descriptor to spare for    (none); the call fails as
-//                      a description                                           busy
+//   (none)             SQLite's first lock call for a file that the process    Classic
+//                      had open before the layer came, where the classic
+//                      locks that it holds there cannot move: one is a write
+//                      lock, or /proc cannot list them
+//   (none)             the same, where they can: they move to a description    SharedDescription
+//   (none)             the first lock call for any other file, where the       OwnDescription
+//                      name that SQLite opened it by still leads to it
+//   (none)             the same, where the name leads elsewhere or nowhere     SharedDescription
+//   (none)             the first lock call, with no descriptor to spare for    (none); the call fails
+//                      a description                                           with EMFILE
+//   (none)             the shared memory of a database that the process had    SharedDescription
+//                      open before moves to a description: so does the
+//                      database's shared lock, which SQLite never asks again
 //   SharedDescription  SQLite closes `original`, and keeps another of its      OwnDescription
 //                      descriptors of the file open
 //   any                SQLite closes its last descriptor of the file           (none), closing the
@@ -60,7 +66,7 @@ std::atomic<SystemOpen> systemOpen = nullptr;
 // In Classic, SQLite's lock calls go to the system as they stand; in the others, to the F_OFD_* calls on the
 // description. A file is in one state at a time: the process never holds both kinds of lock on it.
 enum class FileState {
-    /// The process's classic locks: it may hold such locks in the file already, taken before the layer came.
+    /// The process's classic locks, which it held in the file already as the layer came and cannot move.
     Classic,
     /// A description that the layer opened of the file, and that only the layer has.
     OwnDescription,
@@ -97,6 +103,12 @@ std::optional<FileId> FileOf(int descriptor)
     return FileId{status.st_dev, status.st_ino};
 }
 
+/// Whether the call that just failed did for want of a file descriptor.
+bool NoDescriptorLeft()
+{
+    return errno == EMFILE || errno == ENFILE;
+}
+
 /// Whether the process may hold classic locks in `file`: a descriptor of it open since before the layer came
 /// is still open. One whose number has come back for another file is forgotten.
 bool OpenSinceEarlier(const FileId& file)
@@ -113,25 +125,122 @@ bool OpenSinceEarlier(const FileId& file)
 ///
 /// Opened again under the name that SQLite gave, where that still leads to the file: a description of its own
 /// is closed in a forked child, whereas SQLite's own lives on there in its memory map of the -shm file. A
-/// file that has lost its name is held through a duplicate of SQLite's descriptor instead.
+/// file that has lost its name, or that SQLite opened before the layer came, is held through a duplicate of
+/// SQLite's descriptor instead.
 std::optional<LockedFile> OpenDescription(int descriptor, const FileId& file)
 {
-    const auto noDescriptorLeft = [] { return errno == EMFILE || errno == ENFILE; };
-    const std::string& name = openedNames.at(descriptor);
-    int opened = open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-    if (opened < 0 && !noDescriptorLeft())
-        opened = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (opened < 0 && noDescriptorLeft())
-        return std::nullopt;
-    if (opened >= 0 && FileOf(opened) == file)
-        return LockedFile{.state = FileState::OwnDescription, .description = opened};
-    if (opened >= 0)
-        close(opened);
+    if (const auto name = openedNames.find(descriptor); name != openedNames.end()) {
+        int opened = open(name->second.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        if (opened < 0 && !NoDescriptorLeft())
+            opened = open(name->second.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (opened < 0 && NoDescriptorLeft())
+            return std::nullopt;
+        if (opened >= 0 && FileOf(opened) == file)
+            return LockedFile{.state = FileState::OwnDescription, .description = opened};
+        if (opened >= 0)
+            close(opened);
+    }
     const int duplicate = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
     if (duplicate < 0)
         return std::nullopt;
     return LockedFile{
         .state = FileState::SharedDescription, .description = duplicate, .original = descriptor};
+}
+
+/// The classic locks that the process holds through `descriptor`, as the kernel lists them; nothing where
+/// the list cannot be read, with errno saying why.
+std::optional<std::vector<struct flock>> ClassicLocksThrough(int descriptor)
+{
+    std::FILE* listing = std::fopen(("/proc/self/fdinfo/" + std::to_string(descriptor)).c_str(), "re");
+    if (!listing)
+        return std::nullopt;
+    std::vector<struct flock> locks;
+    // lock:  1: POSIX  ADVISORY  READ 1234 fe:00:5678 128 128, where the end may be EOF.
+    char line[256];
+    while (std::fgets(line, sizeof line, listing)) {
+        char kind[16] = {}, mode[16] = {}, end[32] = {};
+        long long start = 0;
+        if (std::sscanf(line, "lock: %*d: %15s %*s %15s %*d %*s %lld %31s", kind, mode, &start, end) != 4 ||
+            std::strcmp(kind, "POSIX") != 0)
+            continue;
+        struct flock lock {};
+        lock.l_type = std::strcmp(mode, "WRITE") == 0 ? F_WRLCK : F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = start;
+        lock.l_len = std::strcmp(end, "EOF") == 0 ? 0 : std::atoll(end) - start + 1;
+        locks.push_back(lock);
+    }
+    std::fclose(listing);
+    return locks;
+}
+
+/// The state of a file that the process had open before the layer came, as SQLite's `descriptor` first
+/// asks to lock it, or nothing while no descriptor is left to learn it: the classic locks that the process
+/// holds there, which the kernel lists exactly, move to a description of the file, so that no close drops
+/// them from then on. They are taken there first and let go of as classic locks after, so that no other
+/// program can come between. A write lock stays: a description cannot take it beside the process's own, and
+/// letting it go first would let another writer in, so the file stays on classic locks, as it does where the
+/// kernel's list cannot be read.
+std::optional<LockedFile> TakeOver(int descriptor, const FileId& file)
+{
+    std::vector<struct flock> held;
+    for (const auto& [earlier, itsFile] : earlierDescriptors) {
+        if (itsFile != file)
+            continue;
+        const std::optional<std::vector<struct flock>> through = ClassicLocksThrough(earlier);
+        if (!through && NoDescriptorLeft())
+            return std::nullopt;
+        if (!through)
+            return LockedFile{};
+        held.insert(held.end(), through->begin(), through->end());
+    }
+    if (std::ranges::any_of(held, [](const struct flock& lock) { return lock.l_type == F_WRLCK; }))
+        return LockedFile{};
+    std::optional<LockedFile> locks = OpenDescription(descriptor, file);
+    if (!locks)
+        return std::nullopt;
+    const SystemFcntl system = systemFcntl.load(std::memory_order_acquire);
+    for (struct flock lock : held) {
+        if (system(locks->description, F_OFD_SETLK, &lock) != 0) {
+            close(locks->description);
+            return LockedFile{};
+        }
+    }
+    for (struct flock lock : held) {
+        lock.l_type = F_UNLCK;
+        system(descriptor, F_SETLK, &lock);
+    }
+    return locks;
+}
+
+/// Takes over the locks of the database whose shared memory SQLite's earlier `memory` is open on. In a
+/// write-ahead log, the process holds the database's shared lock from its first read to its last close and
+/// never asks for it again, yet another program that found it gone would take the log for its own to
+/// remove. SQLite names the shared memory after the database.
+void TakeOverTheDatabaseOf(int memory)
+{
+    constexpr std::string_view Suffix = "-shm";
+    char name[PATH_MAX + 1] = {};
+    const ssize_t length =
+        readlink(("/proc/self/fd/" + std::to_string(memory)).c_str(), name, sizeof name - 1);
+    const std::string_view memoryName(name, std::max<ssize_t>(length, 0));
+    struct stat status {};
+    if (!memoryName.ends_with(Suffix) ||
+        stat(std::string(memoryName.substr(0, memoryName.size() - Suffix.size())).c_str(), &status) != 0)
+        return;
+    const FileId database{status.st_dev, status.st_ino};
+    if (files.contains(database) || !OpenSinceEarlier(database))
+        return;
+    const auto earlier =
+        std::ranges::find_if(earlierDescriptors, [&](const auto& its) { return its.second == database; });
+    const std::optional<LockedFile> locks = TakeOver(earlier->first, database);
+    if (!locks || locks->state == FileState::Classic)
+        return;
+    files.emplace(database, *locks);
+    // Its state lasts until SQLite has closed them all.
+    for (const auto& [descriptor, itsFile] : earlierDescriptors)
+        if (itsFile == database)
+            lockingDescriptors.insert_or_assign(descriptor, database);
 }
 
 /// The state of the file that SQLite's `descriptor` is open on, decided at the first lock call for the file
@@ -150,12 +259,14 @@ std::optional<LockedFile> LocksOf(int descriptor)
         const bool earlier = !openedNames.contains(descriptor);
         if (earlier)
             earlierDescriptors.insert_or_assign(descriptor, *file);
-        std::optional<LockedFile> locks = LockedFile{};
-        if (!earlier && !OpenSinceEarlier(*file))
-            locks = OpenDescription(descriptor, *file);
+        const bool openBefore = earlier || OpenSinceEarlier(*file);
+        const std::optional<LockedFile> locks =
+            openBefore ? TakeOver(descriptor, *file) : OpenDescription(descriptor, *file);
         if (!locks)
             return std::nullopt;
         known = files.emplace(*file, *locks).first;
+        if (openBefore && locks->state != FileState::Classic)
+            TakeOverTheDatabaseOf(descriptor);
     }
     lockingDescriptors.insert_or_assign(descriptor, *file);
     return known->second;
@@ -175,22 +286,19 @@ int DescriptionCommand(int command)
     }
 }
 
+/// Whether SQLite's last open of a file, or its last lock call that needed a description, on this thread
+/// found no descriptor left; until it opens a file or takes a lock.
+thread_local bool descriptorsRanOut = false;
+
 /// A lock call for a file that holds nothing in this process and has no description: a file descriptor
-/// could not be spared for one.
-int WithoutDescription(int descriptor, int command, struct flock& request)
+/// could not be spared for one. Told busy, SQLite would try again and again, for seconds, where nothing
+/// else holds what it waits for; told of an error, it gives up at once. An unlock has nothing to release.
+int WithoutDescription(const struct flock& request)
 {
-    if (command == F_GETLK) {
-        struct flock asked = request;
-        asked.l_pid = 0;
-        const int result = systemFcntl.load(std::memory_order_acquire)(descriptor, F_OFD_GETLK, &asked);
-        if (result == 0)
-            request = asked;
-        return result;
-    }
     if (request.l_type == F_UNLCK)
         return 0;
-    // SQLite takes this for busy, and tries again as it would for another program's lock.
-    errno = EAGAIN;
+    descriptorsRanOut = true;
+    errno = EMFILE;
     return -1;
 }
 
@@ -209,15 +317,19 @@ int Fcntl(int descriptor, int command, ...)
         return system(descriptor, command, argument);
     const std::optional<LockedFile> locks = LocksOf(descriptor);
     if (!locks)
-        return WithoutDescription(descriptor, command, *request);
-    if (locks->state == FileState::Classic)
-        return system(descriptor, command, argument);
-
-    struct flock asked = *request;
-    asked.l_pid = 0; // The kernel refuses a description's lock that names a process.
-    const int result = system(locks->description, descriptionCommand, &asked);
-    if (result == 0 && command == F_GETLK)
-        *request = asked;
+        return WithoutDescription(*request);
+    int result = 0;
+    if (locks->state == FileState::Classic) {
+        result = system(descriptor, command, argument);
+    } else {
+        struct flock asked = *request;
+        asked.l_pid = 0; // The kernel refuses a description's lock that names a process.
+        result = system(locks->description, descriptionCommand, &asked);
+        if (result == 0 && command == F_GETLK)
+            *request = asked;
+    }
+    if (result == 0 && command != F_GETLK && request->l_type != F_UNLCK)
+        descriptorsRanOut = false;
     return result;
 }
 
@@ -253,6 +365,7 @@ int Close(int descriptor)
 int Open(const char* name, int flags, int mode)
 {
     const int descriptor = systemOpen.load(std::memory_order_acquire)(name, flags, mode);
+    descriptorsRanOut = descriptor < 0 && (errno == EMFILE || errno == ENFILE);
     if (descriptor >= 0) {
         const std::scoped_lock lock(filesMutex);
         openedNames.insert_or_assign(descriptor, name);
@@ -304,23 +417,27 @@ bool KernelHasDescriptionLocks()
 std::map<int, FileId> OpenFiles()
 {
     std::map<int, FileId> open;
-    const auto add = [&](int descriptor) {
-        struct stat status {};
+    const auto add = [&](int descriptor, const struct stat& status) {
         // SQLite locks regular files only, and the listing is a folder.
-        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        if (S_ISREG(status.st_mode))
             open.emplace(descriptor, FileId{status.st_dev, status.st_ino});
     };
+    struct stat status {};
     if (DIR* listing = opendir("/proc/self/fd")) {
+        // Each entry leads to its open file, also one that has lost its name. Followed rather than asked
+        // through the descriptor, which another thread may be closing meanwhile.
         while (const dirent* entry = readdir(listing))
-            if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])))
-                add(std::atoi(entry->d_name));
+            if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) &&
+                stat((std::string("/proc/self/fd/") + entry->d_name).c_str(), &status) == 0)
+                add(std::atoi(entry->d_name), status);
         closedir(listing);
         return open;
     }
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     for (rlim_t descriptor = 0; descriptor < std::min<rlim_t>(limit.rlim_cur, INT_MAX); ++descriptor)
-        add(static_cast<int>(descriptor));
+        if (fstat(static_cast<int>(descriptor), &status) == 0)
+            add(static_cast<int>(descriptor), status);
     return open;
 }
 
@@ -365,6 +482,11 @@ const char* const processJournal = Install();
 const char* SqliteJournal()
 {
     return processJournal;
+}
+
+bool SqliteRanOutOfDescriptors()
+{
+    return descriptorsRanOut;
 }
 
 std::string SetSqliteJournal(const std::filesystem::path& file, const std::string& mode)

@@ -13,11 +13,15 @@
 //
 // One process must never hold both kinds on one file: they conflict with each other, and the one kind's
 // unlock cannot release the other's. Which kind a file gets is decided from what the library knows, never
-// from asking the kernel, whose answer another program's locks on the same bytes can hide: a file that the
-// process had open when the library came (a host that loads it at run time after its own connections have
-// read) may hold classic locks already, and stays on classic locks until SQLite's last close of it; any
-// other is held through a description. The files open then are listed in /proc, or without it asked for up
-// to the process's limit of descriptors. A lock that cannot be taken in its file's kind fails as busy.
+// from asking the kernel who holds a lock, whose answer another program's locks on the same bytes can hide.
+// The files that the process had open when the library came (a host that loads it at run time after its own
+// connections have read) are listed once, in /proc, or without it by asking each descriptor up to the
+// process's limit. The classic locks that the process holds in one of those, which /proc lists exactly, move
+// to a description at SQLite's first lock call for the file, and for a database's shared lock with its
+// shared memory. Where they cannot move, the file stays on classic locks until SQLite's last close of it: a
+// write lock (a transaction open across the library's coming) cannot, and without /proc none can. A lock that
+// needs a description where the process has no descriptor left fails with EMFILE, which SQLite reports at
+// once as an I/O error.
 //
 // Only the system's SQLite library is reached: a copy of SQLite built into a host keeps classic locks, and
 // must not share files with it.
@@ -38,6 +42,11 @@ namespace odbc {
 /// above, the rollback journal "delete": the write-ahead log's shared memory would be at the mercy of any
 /// close, and the program says so once. The engine then saves nothing into a file that stays in a log.
 const char* SqliteJournal();
+
+/// Whether SQLite's last open of a file, or its last lock call that needed a new descriptor, on this thread
+/// failed because the process has as many files open as it may. It stays so until SQLite opens a file or
+/// takes a lock.
+bool SqliteRanOutOfDescriptors();
 
 /// Puts the SQLite database `file` into the journal `mode` if that can be done at once, without waiting for
 /// other programs that use it. Returns the journal that the file is in then, in lower case, or nothing when

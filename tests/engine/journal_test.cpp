@@ -18,6 +18,8 @@
 
 #include <sql.h>
 #include <sqlext.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using testing::HasSubstr;
 using namespace std::chrono_literals;
@@ -660,6 +662,62 @@ TEST_F(Journals, WhereTheSystemHasNoDescriptionLocksAreTheRollbackJournalOrNothi
         EXPECT_THAT(filer.Output(), HasSubstr(c.saved)) << c.what;
         EXPECT_EQ(Shell(database, "PRAGMA journal_mode"), c.journal) << c.what;
     }
+}
+
+/// Takes every file descriptor that the process may have but `left`, until it is destroyed.
+class FullDescriptorTable {
+public:
+    explicit FullDescriptorTable(int left)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_limit);
+        constexpr rlim_t Few = 256;
+        const rlimit few{std::min(Few, m_limit.rlim_cur), m_limit.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &few);
+        for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;)
+            m_taken.push_back(descriptor);
+        for (; left > 0 && !m_taken.empty(); --left) {
+            close(m_taken.back());
+            m_taken.pop_back();
+        }
+    }
+
+    ~FullDescriptorTable()
+    {
+        for (const int descriptor : m_taken)
+            close(descriptor);
+        setrlimit(RLIMIT_NOFILE, &m_limit);
+    }
+
+private:
+    rlimit m_limit{};
+    std::vector<int> m_taken;
+};
+
+TEST_F(Journals, ASaveWithNoDescriptorLeftFailsWithinTheTimeoutAndSaysThatTooManyFilesAreOpen)
+{
+    const TestDatabase database(DatabaseKind::SQLite);
+    database.ChangeSetting("Timeout", "Timeout = 5000");
+    // Every call connects, and needs descriptors for the database's files and for their locks: with a few
+    // left, one of those is the one that is missing.
+    ASSERT_EQ(Logon(database.Name(), 0), KEResult::Ok);
+    bool toldOnce = false;
+    for (int left = 0; left <= 8; ++left) {
+        messages.clear();
+        const auto start = std::chrono::steady_clock::now();
+        int result = KEResult::Ok;
+        {
+            const FullDescriptorTable full(left);
+            result = InsertAccount("Left" + std::to_string(left));
+        }
+        EXPECT_LT(Since(start), 5000ms) << left;
+        if (result == KEResult::Ok)
+            continue;
+        EXPECT_THAT(messages, testing::Each(HasSubstr("HY014 This program has too many files open"))) << left;
+        toldOnce = toldOnce || !messages.empty();
+        messages.clear();
+        EXPECT_EQ(InsertAccount("Left" + std::to_string(left)), KEResult::Ok) << "Nothing is left locked";
+    }
+    EXPECT_TRUE(toldOnce);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(SqliteLocks, DieWithTheirProcessThoughAForkedChildLivesOn)
     close(ready[1]);
 }
 
-TEST_F(SqliteLocks, AreBusyWhileNoDescriptorIsLeftForThem)
+TEST_F(SqliteLocks, FailAtOnceWhileNoDescriptorIsLeftForThem)
 {
     // In the rollback journal, SQLite's first lock of the file comes before it needs any other file.
     const TemporaryDirectory directory;
@@ -141,11 +141,13 @@ TEST_F(SqliteLocks, AreBusyWhileNoDescriptorIsLeftForThem)
         std::vector<int> filling;
         for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;)
             filling.push_back(descriptor);
-        const int full = sqlite3_exec(connection, "BEGIN; SELECT count(*) FROM t", nullptr, nullptr, nullptr);
+        const int full[] = {
+            sqlite3_exec(connection, "BEGIN; SELECT count(*) FROM t", nullptr, nullptr, nullptr),
+            sqlite3_system_errno(connection)};
         for (const int descriptor : filling)
             close(descriptor);
         sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
-        (void)!write(results[1], &full, sizeof full);
+        (void)!write(results[1], full, sizeof full);
         char mark = 0;
         (void)!read(go[0], &mark, 1);
         const int freed =
@@ -153,9 +155,11 @@ TEST_F(SqliteLocks, AreBusyWhileNoDescriptorIsLeftForThem)
         (void)!write(results[1], &freed, sizeof freed);
         _exit(0);
     }
-    int full = -1;
-    ASSERT_EQ(read(results[0], &full, sizeof full), sizeof full);
-    EXPECT_EQ(full, SQLITE_BUSY) << "A lock that cannot be taken is busy";
+    int full[2] = {};
+    ASSERT_EQ(read(results[0], full, sizeof full), sizeof full);
+    // Busy, SQLite would try again for seconds where nobody holds what it waits for.
+    EXPECT_EQ(full[0], SQLITE_IOERR) << "A lock that cannot be taken is an error";
+    EXPECT_EQ(full[1], EMFILE);
     EXPECT_TRUE(anotherProgramMayWrite()) << "Nothing is left locked";
     ASSERT_EQ(write(go[1], "x", 1), 1);
     int freed = -1;

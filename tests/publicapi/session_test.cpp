@@ -293,7 +293,7 @@ std::map<std::string, std::set<std::string>> LockKinds(pid_t id)
     return kinds;
 }
 
-TEST_P(SqliteSession, NeverHoldsBothKindsOfLockInAFileThatTheCallerHadOpenBefore)
+TEST_P(SqliteSession, HoldsTheLocksOfAFileThatTheCallerHadOpenBeforeWhereNoCloseDropsThem)
 {
     // Another program has read the file, and holds the same bytes of its shared memory as every reader does.
     const std::filesystem::path read = database.File().parent_path() / "read";
@@ -308,9 +308,10 @@ TEST_P(SqliteSession, NeverHoldsBothKindsOfLockInAFileThatTheCallerHadOpenBefore
     struct stat memory {};
     ASSERT_EQ(stat((database.File().native() + "-shm").c_str(), &memory), 0);
     ASSERT_TRUE(kinds.contains(std::to_string(memory.st_ino))) << "It reads";
+    // Never both kinds in one file, and never the classic ones, which any close would drop.
     for (const auto& [file, held] : kinds)
-        EXPECT_EQ(held.size(), 1) << "inode " << file
-                                  << (file == std::to_string(memory.st_ino) ? ", -shm" : "");
+        EXPECT_EQ(held, std::set<std::string>{"OFDLCK"})
+            << "inode " << file << (file == std::to_string(memory.st_ino) ? ", -shm" : "");
 }
 
 TEST_P(SqliteSession, KeepsItsLocksWhereTheProcessHasNoProc)
