@@ -95,7 +95,9 @@ void SaveIncident(benchmark::State& state, TestDatabase&, int)
     }
 }
 
-/// Each save attaches a new file in place of the last one, which the save names in its turn.
+/// Each save attaches a new file of `Bytes` in place of the last one, which the save names in its turn. The
+/// user's file is made while the clock is stopped: only the save counts.
+template <std::size_t Bytes>
 void SaveIncidentWithAFile(benchmark::State& state, TestDatabase&, int)
 {
     const TemporaryDirectory directory;
@@ -108,10 +110,12 @@ void SaveIncidentWithAFile(benchmark::State& state, TestDatabase&, int)
     int file = 0;
     for (auto _ : state) {
         for (int save = 0; save < Saves; ++save) {
+            state.PauseTiming();
             const std::filesystem::path path = directory / ("crash" + std::to_string(++file) + ".log");
-            Require(core::WriteFile(path, std::string(4096, 'x')), "WriteFile");
+            Require(core::WriteFile(path, std::string(Bytes, 'x')), "WriteFile");
             incident.RemoveAllDocuments();
             incident.GetDocuments().AddNew().Name = path.string();
+            state.ResumeTiming();
             Require(KEModifyIncident(&incident, nullptr, KEFlag::Row | KEIncidentSet::Documents) == 0,
                     "KEModifyIncident");
         }
@@ -273,8 +277,11 @@ int main(int argc, char** argv)
         const auto saveIncident = Register("SaveIncident", SaveIncident, kind, 5);
         compare("KEModifyIncident", saveIncident, "its statements", save, 1.5);
         compare("KEModifyIncident with a new file",
-                Register("SaveIncidentWithAFile", SaveIncidentWithAFile, kind, 3), "without", saveIncident,
-                8);
+                Register("SaveIncidentWithAFile", SaveIncidentWithAFile<4096>, kind, 3), "without",
+                saveIncident, 8);
+        compare("KEModifyIncident with a new 1 MB file",
+                Register("SaveIncidentWithALargeFile", SaveIncidentWithAFile<1 << 20>, kind, 3), "without",
+                saveIncident, 24);
     }
     return RunAndCompare(argc, argv, ratios);
 }

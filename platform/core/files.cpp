@@ -74,6 +74,8 @@ std::vector<fs::path> AbandonedFiles(const fs::path& folder)
             continue;
         // A hidden name that a file with other names was given, such as the store's arriving copy of bytes
         // that it holds already, is as new as the last change of the file's names, and its bytes older.
+        // Should those other names go while a save waits, its copy may be taken too: that save then fails and
+        // says so, and the user's file is still there.
         const timespec& written = status.st_nlink > 1 ? status.st_ctim : status.st_mtim;
         if (written.tv_sec < before)
             files.push_back(folder / entry->d_name);

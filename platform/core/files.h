@@ -23,9 +23,9 @@ inline constexpr std::string_view TemporaryPrefix = ".korvane-";
 /// then `ending`, which begins with a dot and says what the file is for.
 std::string HiddenName(std::string_view ending);
 
-/// The files under a hidden name in `folder` that were left by writers that were killed: those that nobody
-/// has written for a day, or named, where the file has other names too, so that no live writer is about to
-/// give one its name.
+/// The files under a hidden name in `folder` that writers which were killed left there: those that nobody has
+/// written for a day, or, where a file has other names as well, given a name for a day. No live writer is
+/// about to rename one of those.
 std::vector<std::filesystem::path> AbandonedFiles(const std::filesystem::path& folder);
 
 /// Removes the AbandonedFiles of the folder, the first time that the process asks for that folder: a folder
