@@ -64,7 +64,7 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
     m_userId = userId;
     m_onWarnings = std::move(onWarnings);
     m_dialect = {};
-    m_databaseFile.clear();
+    m_file.reset();
     m_timeout = datasource::WaitTimeout(credentials.dataSource);
     OpenSession();
     m_credentials.prompt = false;
@@ -74,7 +74,6 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
 void KEDatabase::Probe()
 {
     m_dialect = KEDialect::Of(m_connection->GetInfo(odbc::Info::DbmsName));
-    GuardFiles();
     Secure();
     m_serverAhead = 0;
     if (m_dialect.clockQuery.empty())
@@ -87,29 +86,24 @@ void KEDatabase::Probe()
     });
 }
 
-/// The program must never open the database's files itself, nor let its libraries do so.
-void KEDatabase::GuardFiles()
+/// Learns the file that the new connection keeps the database in. The program must never open the
+/// database's files itself, nor let its libraries do so.
+void KEDatabase::LearnFiles()
 {
-    if (m_dialect.filesQuery.empty())
-        return;
-    m_connection->Query(m_dialect.filesQuery, {}, [this](const odbc::Row& row) {
-        constexpr std::size_t NameColumn = 1;
-        constexpr std::size_t PathColumn = 2;
-        if (row[NameColumn].text == "main")
-            m_databaseFile = row[PathColumn].text;
-    });
-    if (!m_databaseFile.empty())
-        core::GuardDataSourceFiles(m_databaseFile);
+    m_file = datasource::DatabaseFile::Of(*m_connection);
     m_connection->Rollback();
+    if (m_file)
+        core::GuardDataSourceFiles(m_file->Path());
 }
 
-/// Holds a new connection to the engine's settings, whatever its data source says.
+/// Holds a new connection to the engine's settings, whatever its data source says, and refuses one that
+/// would save where other programs never look.
 void KEDatabase::Secure()
 {
     SetWaits();
     if (m_dialect.sessionStatements.empty() && m_dialect.journalQuery.empty())
         return;
-    RefuseASecondName();
+    LearnFiles();
     std::string journal;
     const auto readJournal = [&](const std::string& sql) {
         m_connection->Query(sql, {}, [&](const odbc::Row& row) { journal = core::ToLower(row[0].text); });
@@ -126,9 +120,11 @@ void KEDatabase::Secure()
     });
     // Another program that reads the file keeps it in its journal until it lets go; its locks are as safe
     // there, and a later connection tries again.
-    if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal) &&
-        !m_databaseFile.empty())
-        odbc::SetSqliteJournal(m_databaseFile, m_dialect.journal);
+    if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal) && m_file)
+        odbc::SetSqliteJournal(m_file->Path(), m_dialect.journal);
+    // After the statements above, which have read the file.
+    if (m_file)
+        Refuse(m_file->ConnectionRefusal());
 }
 
 /// Has every call of the connection wait for other programs in tries, up to the data source's Timeout in all.
@@ -153,14 +149,28 @@ void KEDatabase::SetWaits()
     m_connection->SetWaitPolicy(std::move(policy));
 }
 
-/// A database file under two names would be two databases to the driver, each with a journal of its own.
-void KEDatabase::RefuseASecondName()
+void KEDatabase::Refuse(const std::string& refusal)
 {
-    if (const std::string refusal = core::SecondNamesText(m_databaseFile); !refusal.empty()) {
-        // A connection that stayed would be taken as checked at the next operation.
-        CloseSession();
-        throw KEFailure{KEResult::Failed, refusal};
-    }
+    if (refusal.empty())
+        return;
+    // A connection that stayed would be taken as checked at the next operation. Lost, it is made afresh
+    // and checked then, under the same handle, which callers may hold.
+    m_counters.reset();
+    m_connection->Disconnect();
+    throw KEFailure{KEResult::Failed, refusal};
+}
+
+/// Inside the writers' turn: a save that went on through a file that has moved would never reach it.
+void KEDatabase::RefuseAMovedFile()
+{
+    if (!m_file)
+        return;
+    const std::string refusal = m_file->SaveRefusal();
+    if (refusal.empty())
+        return;
+    m_counters.reset();
+    m_file->EmptyLog(*m_connection);
+    Refuse(refusal);
 }
 
 void KEDatabase::OpenSession()
@@ -218,6 +228,7 @@ void KEDatabase::BeginWriting()
     // Whoever has the connection's handle may have read since our last operation.
     m_connection->Rollback();
     m_counters.emplace(*m_connection);
+    RefuseAMovedFile();
 }
 
 void KEDatabase::BeginSnapshot()
@@ -234,6 +245,7 @@ void KEDatabase::BeginSnapshot()
 void KEDatabase::Commit()
 {
     Counters().Store();
+    RefuseAMovedFile();
     m_connection->Commit();
     m_counters.reset();
     m_undo.clear();
@@ -270,7 +282,8 @@ void KEDatabase::UndoAfterRollback()
     }
     m_counters.reset();
     try {
-        m_connection->Rollback();
+        if (IsOpen())
+            m_connection->Rollback();
     } catch (const odbc::Error&) {
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/counters.h"
+#include "engine/datasource/databasefile.h"
 #include "engine/odbc/connection.h"
 #include "engine/selection.h"
 #include "engine/sqlfilter.h"
@@ -75,8 +76,9 @@ private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
     void Secure();
-    void RefuseASecondName();
-    void GuardFiles();
+    void LearnFiles();
+    void RefuseAMovedFile();
+    void Refuse(const std::string& refusal);
     void UndoAfterRollback();
     void SetWaits();
 
@@ -84,9 +86,9 @@ private:
     std::string m_userId;
     std::function<void(const odbc::Diagnostics&)> m_onWarnings;
     KEDialect m_dialect;
-    std::string m_databaseFile;     ///< Where the database keeps its data; empty where a server keeps it.
-    std::int64_t m_serverAhead = 0; ///< In seconds.
-    std::chrono::milliseconds m_timeout{}; ///< The data source's, for a call and all its tries.
+    std::optional<datasource::DatabaseFile> m_file; ///< Nothing where a server keeps the database.
+    std::int64_t m_serverAhead = 0;                 ///< In seconds.
+    std::chrono::milliseconds m_timeout{};          ///< The data source's, for a call and all its tries.
 
     std::mutex m_connectionMutex; ///< Keeps the connection alive for Cancel.
     std::unique_ptr<odbc::Connection> m_connection;
