@@ -217,6 +217,10 @@ void KEDatabase::Idle()
 void KEDatabase::CloseSession()
 {
     Rollback();
+    // A save committed just after the last look at the file's names may have gone into the log beside a name
+    // that has moved since.
+    if (IsOpen() && m_file && !m_connection->IsLost() && !m_file->SaveRefusal().empty())
+        m_file->EmptyLog(*m_connection);
     const std::scoped_lock lock(m_connectionMutex);
     m_connection.reset();
 }

@@ -147,14 +147,22 @@ std::string DatabaseFile::OtherNameRefusal() const
 
 void DatabaseFile::EmptyLog(odbc::Connection& connection) const
 {
-    if (!OtherNameRefusal().empty())
+    // Another connection through this log moves it when it finds the file moved in turn.
+    if (AnyLockedByOthers(odbc::SqliteFilesOpenedAs(Beside(m_path, SharedMemory), true)))
         return;
+    const auto ignore = [](const odbc::Row&) {};
     try {
-        connection.OutsideTransaction(
-            [&] { connection.Query("PRAGMA wal_checkpoint(TRUNCATE)", {}, [](const odbc::Row&) {}); });
+        connection.OutsideTransaction([&] {
+            // The file's own lock, held until the connection lets go, waits for every other program that has
+            // the file open, and keeps them out meanwhile: they would read it as it is written, through a log
+            // of their own that knows nothing of this one.
+            connection.Query("PRAGMA locking_mode = EXCLUSIVE", {}, ignore);
+            connection.Execute("BEGIN IMMEDIATE");
+            connection.Execute("COMMIT");
+            connection.Query("PRAGMA wal_checkpoint(TRUNCATE)", {}, ignore);
+        });
     } catch (const odbc::Error&) {
-        // Another connection through this log reads or writes, and moves the rest when it finds the file
-        // moved.
+        // Another program kept the file open for longer than the data source waits.
     }
 }
 

@@ -40,10 +40,12 @@ public:
     /// second name, or another process has it open under another name.
     std::string ConnectionRefusal() const;
 
-    /// Before the connection lets go of a file that SaveRefusal refused: SQLite moves nothing of a log into a
+    /// Before the connection lets go of a file that SaveRefusal refuses: SQLite moves nothing of a log into a
     /// file that has moved as it closes, and what was saved before would stay in the log beside a name that
-    /// leads nowhere. Moved now, it is in the file wherever it is, unless another program works on the file
-    /// through another log, whose saves that would destroy. What the transaction holds is rolled back.
+    /// leads nowhere. Moved now, it is in the file wherever it is. It waits for the other programs that have
+    /// the file open to let go, as long as the data source's Timeout, and keeps them out until the connection
+    /// lets go; another connection through this log is left to move it itself. What the transaction holds is
+    /// rolled back.
     void EmptyLog(odbc::Connection& connection) const;
 
 private:

@@ -211,6 +211,29 @@ TEST_F(MovedFiles, ASessionWhoseFileNoLongerHasItsNameRefusesToSaveAndSaysWhy)
     }
 }
 
+TEST_F(MovedFiles, ASessionThatEndsAfterItsFileMovedLeavesWhatItSavedInTheFile)
+{
+    const struct {
+        const char* end;
+        bool saveFirst; ///< Tries to save, and is refused, before it ends.
+    } cases[] = {{"logged off", false}, {"refused, then logged off", true}};
+    for (const auto& c : cases) {
+        const TestDatabase database(DatabaseKind::SQLite);
+        const TemporaryDirectory elsewhere;
+        const fs::path moved = elsewhere / "korvane.db";
+        ASSERT_EQ(Logon(database.Name()), KEResult::Ok) << c.end;
+        ASSERT_EQ(InsertAccount("Before"), KEResult::Ok) << c.end;
+        fs::rename(database.File(), moved);
+        if (c.saveFirst) {
+            EXPECT_NE(InsertAccount("Refused"), KEResult::Ok) << c.end;
+        }
+        KELogoff();
+        EXPECT_EQ(Read(moved, "SELECT Code FROM Account"), std::vector<std::string>{"Before"}) << c.end;
+        EXPECT_EQ(Read(moved, "PRAGMA integrity_check"), std::vector<std::string>{"ok"}) << c.end;
+        messages.clear();
+    }
+}
+
 TEST_F(MovedFiles, ALogonToAFileThatAnotherProgramHasOpenUnderAnotherNameIsRefused)
 {
     const TestDatabase database(DatabaseKind::SQLite);
