@@ -124,7 +124,7 @@ void KEDatabase::Secure()
         odbc::SetSqliteJournal(m_file->Path(), m_dialect.journal);
     // After the statements above, which have read the file.
     if (m_file)
-        Refuse(m_file->ConnectionRefusal());
+        RefuseConnection(m_file->ConnectionRefusal());
 }
 
 /// Has every call of the connection wait for other programs in tries, up to the data source's Timeout in all.
@@ -149,7 +149,7 @@ void KEDatabase::SetWaits()
     m_connection->SetWaitPolicy(std::move(policy));
 }
 
-void KEDatabase::Refuse(const std::string& refusal)
+void KEDatabase::RefuseConnection(const std::string& refusal)
 {
     if (refusal.empty())
         return;
@@ -170,7 +170,8 @@ void KEDatabase::RefuseAMovedFile()
         return;
     m_counters.reset();
     m_file->EmptyLog(*m_connection);
-    Refuse(refusal);
+    m_fileMoved = true;
+    Refuse(KESqlState::General, refusal);
 }
 
 void KEDatabase::OpenSession()
@@ -268,6 +269,10 @@ void KEDatabase::Rollback()
         // Nothing can be committed by mistake: BeginWriting tries again, and fails if that does.
     }
     UndoAfterRollback();
+    // Made afresh, a connection to a file that has moved is checked again; under the same handle, which
+    // callers may hold.
+    if (std::exchange(m_fileMoved, false) && IsOpen())
+        m_connection->Disconnect();
 }
 
 void KEDatabase::UndoAfterRollback()

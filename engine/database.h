@@ -78,7 +78,7 @@ private:
     void Secure();
     void LearnFiles();
     void RefuseAMovedFile();
-    void Refuse(const std::string& refusal);
+    void RefuseConnection(const std::string& refusal);
     void UndoAfterRollback();
     void SetWaits();
 
@@ -87,6 +87,7 @@ private:
     std::function<void(const odbc::Diagnostics&)> m_onWarnings;
     KEDialect m_dialect;
     std::optional<datasource::DatabaseFile> m_file; ///< Nothing where a server keeps the database.
+    bool m_fileMoved = false;                       ///< The connection goes with the transaction.
     std::int64_t m_serverAhead = 0;                 ///< In seconds.
     std::chrono::milliseconds m_timeout{};          ///< The data source's, for a call and all its tries.
 
