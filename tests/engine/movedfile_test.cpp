@@ -260,6 +260,26 @@ TEST_F(MovedFiles, ALogonToAFileThatAnotherProgramHasOpenUnderAnotherNameIsRefus
     EXPECT_THAT(messages, testing::IsEmpty());
 }
 
+TEST_F(MovedFiles, AProgramOnTheNewNameIsRefusedWhileASessionKeepsTheOldOne)
+{
+    const TestDatabase database(DatabaseKind::SQLite);
+    const TemporaryDirectory elsewhere;
+    const fs::path moved = elsewhere / "korvane.db";
+    const std::string dataSource = DataSourceFor(moved);
+    ASSERT_EQ(Logon(database.Name()), KEResult::Ok);
+    ASSERT_EQ(InsertAccount("Before"), KEResult::Ok);
+    fs::rename(database.File(), moved);
+
+    const auto refused = Filer(dataSource, 5);
+    EXPECT_EQ(refused->Wait(), 1);
+    EXPECT_THAT(Told(*refused), HasSubstr(UnderAnotherName));
+    KELogoff();
+    const auto filer = Filer(dataSource, 5);
+    EXPECT_EQ(filer->Wait(), 0) << Told(*filer);
+    EXPECT_EQ(Read(moved, "SELECT Code FROM Account"), std::vector<std::string>{"Before"});
+    EXPECT_EQ(Read(moved, "SELECT count(*) FROM Incident"), std::vector<std::string>{"5"});
+}
+
 TEST_F(MovedFiles, AFileMovedWholeWhileNobodyWritesWorksOnceEverybodyHasLoggedOnAgain)
 {
     const TestDatabase database(DatabaseKind::SQLite);
