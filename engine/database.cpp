@@ -155,7 +155,6 @@ void KEDatabase::RefuseConnection(const std::string& refusal)
         return;
     // A connection that stayed would be taken as checked at the next operation. Lost, it is made afresh
     // and checked then, under the same handle, which callers may hold.
-    m_counters.reset();
     m_connection->Disconnect();
     throw KEFailure{KEResult::Failed, refusal};
 }
@@ -218,8 +217,8 @@ void KEDatabase::Idle()
 void KEDatabase::CloseSession()
 {
     Rollback();
-    // A save committed just after the last look at the file's names may have gone into the log beside a name
-    // that has moved since.
+    // SQLite moves nothing of a log into a file that has moved as it closes: what the session saved would
+    // stay beside a name that leads nowhere.
     if (IsOpen() && m_file && !m_connection->IsLost() && !m_file->SaveRefusal().empty())
         m_file->EmptyLog(*m_connection);
     const std::scoped_lock lock(m_connectionMutex);
