@@ -2,6 +2,7 @@
 #include "bench/support/database/plainodbc.h"
 #include "bench/support/database/sampledatabase.h"
 #include "bench/support/ratios.h"
+#include "engine/datasource/databasefile.h"
 #include "engine/kordata.h"
 #include "platform/core/files.h"
 #include "records/logoninfo.h"
@@ -92,6 +93,18 @@ void SaveIncident(benchmark::State& state, TestDatabase&, int)
         for (incident.ActualTime = 0; incident.ActualTime < Saves; ++incident.ActualTime)
             Require(KEModifyIncident(&incident, nullptr, KEFlag::Row | KEIncidentSet::History) == 0,
                     "KEModifyIncident");
+    }
+}
+
+/// The looks at the database file's names that each save takes, in the writers' turn and again before its
+/// commit, with the engine and this connection on the file.
+void LookAtTheFile(benchmark::State& state, TestDatabase& database, int)
+{
+    const std::optional<datasource::DatabaseFile> file = datasource::DatabaseFile::Of(database.Connection());
+    Require(file.has_value(), "DatabaseFile::Of");
+    for (auto _ : state) {
+        for (int save = 0; save < Saves; ++save)
+            Require(file->SaveRefusal().empty() && file->SaveRefusal().empty(), "SaveRefusal");
     }
 }
 
@@ -282,6 +295,10 @@ int main(int argc, char** argv)
         compare("KEModifyIncident with a new 1 MB file",
                 Register("SaveIncidentWithALargeFile", SaveIncidentWithAFile<1 << 20>, kind, 3), "without",
                 saveIncident, 24);
+        if (kind == DatabaseKind::SQLite)
+            ratios.push_back({"SQLite: a save's looks at the file's names / KEModifyIncident",
+                              Register("LookAtTheFile", LookAtTheFile, kind, 5)(Many), saveIncident(Many),
+                              0.05});
     }
     return RunAndCompare(argc, argv, ratios);
 }

@@ -64,7 +64,7 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
     m_userId = userId;
     m_onWarnings = std::move(onWarnings);
     m_dialect = {};
-    m_databaseFile.clear();
+    m_file.reset();
     m_timeout = datasource::WaitTimeout(credentials.dataSource);
     OpenSession();
     m_credentials.prompt = false;
@@ -79,7 +79,6 @@ void KEDatabase::Start(const odbc::Credentials& credentials, const std::string& 
 void KEDatabase::Probe()
 {
     m_dialect = KEDialect::Of(m_connection->GetInfo(odbc::Info::DbmsName));
-    GuardFiles();
     Secure();
     m_serverAhead = 0;
     if (m_dialect.clockQuery.empty())
@@ -92,29 +91,24 @@ void KEDatabase::Probe()
     });
 }
 
-/// The program must never open the database's files itself, nor let its libraries do so.
-void KEDatabase::GuardFiles()
+/// Learns the file that the new connection keeps the database in. The program must never open the
+/// database's files itself, nor let its libraries do so.
+void KEDatabase::LearnFiles()
 {
-    if (m_dialect.filesQuery.empty())
-        return;
-    m_connection->Query(m_dialect.filesQuery, {}, [this](const odbc::Row& row) {
-        constexpr std::size_t NameColumn = 1;
-        constexpr std::size_t PathColumn = 2;
-        if (row[NameColumn].text == "main")
-            m_databaseFile = row[PathColumn].text;
-    });
-    if (!m_databaseFile.empty())
-        core::GuardDataSourceFiles(m_databaseFile);
+    m_file = datasource::DatabaseFile::Of(*m_connection);
     m_connection->Rollback();
+    if (m_file)
+        core::GuardDataSourceFiles(m_file->Path());
 }
 
-/// Holds a new connection to the engine's settings, whatever its data source says.
+/// Holds a new connection to the engine's settings, whatever its data source says, and refuses one that
+/// would save where other programs never look.
 void KEDatabase::Secure()
 {
     SetWaits();
     if (m_dialect.sessionStatements.empty() && m_dialect.journalQuery.empty())
         return;
-    RefuseASecondName();
+    LearnFiles();
     std::string journal;
     const auto readJournal = [&](const std::string& sql) {
         m_connection->Query(sql, {}, [&](const odbc::Row& row) { journal = core::ToLower(row[0].text); });
@@ -129,6 +123,10 @@ void KEDatabase::Secure()
         if (std::ranges::find(m_dialect.durableJournals, journal) == m_dialect.durableJournals.end())
             readJournal(m_dialect.durableJournalStatement);
     });
+    // After the statements above, which have read the file, and before its journal changes under a name
+    // that may not be its only one.
+    if (m_file)
+        RefuseConnection(m_file->ConnectionRefusal());
     if (!m_dialect.journal.empty() && !core::EqualNoCase(journal, m_dialect.journal))
         KeepJournal(journal);
 }
@@ -152,7 +150,7 @@ void KEDatabase::KeepJournal(std::string journal)
     // Where the process's locks are not safe in a log, any close of the file could drop them and lose saves.
     if (journal == "wal" && m_dialect.journal != "wal") {
         CloseSession();
-        throw KEFailure{KEResult::Failed, core::Format(KEText::KeptInALog, m_databaseFile.c_str())};
+        throw KEFailure{KEResult::Failed, core::Format(KEText::KeptInALog, m_file->Path().c_str())};
     }
 }
 
@@ -179,20 +177,35 @@ void KEDatabase::SetWaits()
     m_connection->SetWaitPolicy(std::move(policy));
 }
 
-/// A database file under two names would be two databases to the driver, each with a journal of its own.
-void KEDatabase::RefuseASecondName()
+void KEDatabase::RefuseConnection(const std::string& refusal)
 {
-    if (const std::string refusal = core::SecondNamesText(m_databaseFile); !refusal.empty()) {
-        // A connection that stayed would be taken as checked at the next operation.
-        CloseSession();
-        throw KEFailure{KEResult::Failed, refusal};
-    }
+    if (refusal.empty())
+        return;
+    // A connection that stayed would be taken as checked at the next operation. Lost, it is made afresh
+    // and checked then, under the same handle, which callers may hold.
+    m_connection->Disconnect();
+    throw KEFailure{KEResult::Failed, refusal};
+}
+
+/// Inside the writers' turn: a save that went on through a file that has moved would never reach it.
+void KEDatabase::RefuseAMovedFile()
+{
+    if (!m_file)
+        return;
+    const std::string refusal = m_file->SaveRefusal();
+    if (refusal.empty())
+        return;
+    m_counters.reset();
+    m_file->EmptyLog(*m_connection);
+    m_fileMoved = true;
+    Refuse(KESqlState::General, refusal);
 }
 
 /// The driver's own words for a file that it cannot open on a read-only mount do not say why.
 void KEDatabase::RefuseAReadOnlyFile()
 {
-    if (const std::string refusal = core::ReadOnlyMountText(m_databaseFile); !refusal.empty()) {
+    if (const std::string refusal = m_file ? core::ReadOnlyMountText(m_file->Path()) : std::string();
+        !refusal.empty()) {
         CloseSession();
         throw KEFailure{KEResult::Failed, refusal};
     }
@@ -242,6 +255,10 @@ void KEDatabase::Idle()
 void KEDatabase::CloseSession()
 {
     Rollback();
+    // SQLite moves nothing of a log into a file that has moved as it closes: what the session saved would
+    // stay beside a name that leads nowhere.
+    if (IsOpen() && m_file && !m_connection->IsLost() && !m_file->SaveRefusal().empty())
+        m_file->EmptyLog(*m_connection);
     const std::scoped_lock lock(m_connectionMutex);
     m_connection.reset();
 }
@@ -253,6 +270,7 @@ void KEDatabase::BeginWriting()
     // Whoever has the connection's handle may have read since our last operation.
     m_connection->Rollback();
     m_counters.emplace(*m_connection);
+    RefuseAMovedFile();
 }
 
 void KEDatabase::BeginSnapshot()
@@ -269,6 +287,7 @@ void KEDatabase::BeginSnapshot()
 void KEDatabase::Commit()
 {
     Counters().Store();
+    RefuseAMovedFile();
     m_connection->Commit();
     m_counters.reset();
     m_undo.clear();
@@ -287,6 +306,10 @@ void KEDatabase::Rollback()
         // Nothing can be committed by mistake: BeginWriting tries again, and fails if that does.
     }
     UndoAfterRollback();
+    // Made afresh, a connection to a file that has moved is checked again; under the same handle, which
+    // callers may hold.
+    if (std::exchange(m_fileMoved, false) && IsOpen())
+        m_connection->Disconnect();
 }
 
 void KEDatabase::UndoAfterRollback()
@@ -305,7 +328,8 @@ void KEDatabase::UndoAfterRollback()
     }
     m_counters.reset();
     try {
-        m_connection->Rollback();
+        if (IsOpen())
+            m_connection->Rollback();
     } catch (const odbc::Error&) {
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/counters.h"
+#include "engine/datasource/databasefile.h"
 #include "engine/odbc/connection.h"
 #include "engine/selection.h"
 #include "engine/sqlfilter.h"
@@ -78,10 +79,11 @@ private:
     std::string Complete(const std::string& sql, const KESelection& selection) const;
     void Probe();
     void Secure();
-    void RefuseASecondName();
+    void LearnFiles();
     void KeepJournal(std::string journal);
+    void RefuseConnection(const std::string& refusal);
+    void RefuseAMovedFile();
     void RefuseAReadOnlyFile();
-    void GuardFiles();
     void UndoAfterRollback();
     void SetWaits();
 
@@ -89,9 +91,10 @@ private:
     std::string m_userId;
     std::function<void(const odbc::Diagnostics&)> m_onWarnings;
     KEDialect m_dialect;
-    std::string m_databaseFile;     ///< Where the database keeps its data; empty where a server keeps it.
-    std::int64_t m_serverAhead = 0; ///< In seconds.
-    std::chrono::milliseconds m_timeout{}; ///< The data source's, for all the waits of an operation.
+    std::optional<datasource::DatabaseFile> m_file; ///< Nothing where a server keeps the database.
+    bool m_fileMoved = false;                       ///< The connection goes with the transaction.
+    std::int64_t m_serverAhead = 0;                 ///< In seconds.
+    std::chrono::milliseconds m_timeout{};          ///< The data source's, for all the waits of an operation.
     /// What the running operation has waited so far, over all its connections.
     std::shared_ptr<std::chrono::milliseconds> m_waited = std::make_shared<std::chrono::milliseconds>();
 

@@ -144,7 +144,6 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
 {
     if (core::StartsWithNoCase(dbmsName, "SQLite"))
         return {.checksPassword = false,
-                .filesQuery = "PRAGMA database_list",
                 .journalQuery = "PRAGMA journal_mode",
                 .journal = odbc::SqliteJournal(),
                 .zeroPosition = "instr(%s, char(0))",

@@ -18,9 +18,6 @@ struct KEDialect {
     std::string clockQuery;
     /// Makes all reads of a transaction see one state; empty where they do anyway.
     std::string snapshotStatement;
-    /// Gives the files of the database, "main" in the second column and the path in the third; empty where a
-    /// server keeps them.
-    std::string filesQuery;
     /// Gives the journal mode; empty where there is no choice of journal.
     std::string journalQuery;
     /// The journal that the engine keeps the database in.

@@ -1,5 +1,6 @@
 #include "engine/datasource/datasource.h"
 
+#include "engine/datasource/databasefile.h"
 #include "engine/datasource/odbcini.h"
 #include "engine/datasource/schema.h"
 #include "engine/datasource/startingrows.h"
@@ -91,19 +92,10 @@ bool HoldsKorvaneTables(odbc::Connection& database)
     return found;
 }
 
-/// A database file under two names would be two databases to the driver, each with a journal of its own.
-void RefuseASecondName(odbc::Connection& database)
+void Refuse(const std::string& refusal)
 {
-    if (!core::StartsWithNoCase(database.GetInfo(odbc::Info::DbmsName), "SQLite"))
-        return;
-    database.Query("PRAGMA database_list", {}, [](const odbc::Row& row) {
-        constexpr std::size_t NameColumn = 1;
-        constexpr std::size_t PathColumn = 2;
-        if (row[NameColumn].text != "main")
-            return;
-        if (const std::string refusal = core::SecondNamesText(row[PathColumn].text); !refusal.empty())
-            throw Error(refusal);
-    });
+    if (!refusal.empty())
+        throw Error(refusal);
 }
 
 /// `address` is whatever a connection can be made from.
@@ -111,8 +103,10 @@ void FillDatabase(const auto& address, const Administrator& administrator)
 {
     try {
         odbc::Connection database(address);
-        RefuseASecondName(database);
-        if (HoldsKorvaneTables(database))
+        const bool filled = HoldsKorvaneTables(database);
+        if (const std::optional<DatabaseFile> file = DatabaseFile::Of(database))
+            Refuse(file->ConnectionRefusal());
+        if (filled)
             throw Error("The data source holds a Korvane database already.");
         CreateTables(database);
         InsertStartingRows(database, administrator);

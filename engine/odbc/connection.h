@@ -145,6 +145,8 @@ public:
     bool IsLost() const;
     /// Connects afresh under the same native handle. After a failure the connection is still lost.
     void Reconnect(const Credentials& credentials);
+    /// Rolls back and lets go of the database; the connection is lost until Reconnect.
+    void Disconnect();
 
     /// Makes the statement that is running, if any, fail. Throws if the driver cannot stop it.
     void Cancel();
@@ -166,7 +168,6 @@ private:
     Connection();
     void Connect(const Credentials& credentials);
     void Connect(const std::string& connectionString, bool prompt);
-    void Disconnect();
     void BeginManualCommit();
     void SetAutocommit(bool on);
     std::shared_ptr<Statement> NewStatement();

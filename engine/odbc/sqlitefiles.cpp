@@ -511,4 +511,47 @@ std::string SetSqliteJournal(const std::filesystem::path& file, const std::strin
     return journal("PRAGMA journal_mode").value_or("");
 }
 
+// The files that SQLite has open for one database.
+
+namespace {
+
+/// Whether another process holds a lock in `file`, which SQLite's `descriptor` is open on. Asked through the
+/// description that holds this process's locks there, whose own the kernel leaves out; where the process
+/// holds classic locks, as a classic lock, for which it leaves out the process's. With `filesMutex` held.
+bool LockedByOthers(int descriptor, const FileId& file)
+{
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const SystemFcntl system = systemFcntl.load(std::memory_order_acquire);
+    int result = 0;
+    // A file without an entry holds nothing in this process.
+    if (const auto locks = files.find(file); locks == files.end())
+        result = system(descriptor, F_OFD_GETLK, &probe);
+    else if (locks->second.description < 0)
+        result = system(descriptor, F_GETLK, &probe);
+    else
+        result = system(locks->second.description, F_OFD_GETLK, &probe);
+    return result == 0 && probe.l_type != F_UNLCK;
+}
+
+} // namespace
+
+std::vector<SqliteOpenFile> SqliteFilesOpenedAs(const std::string& name, bool askLocks)
+{
+    std::vector<SqliteOpenFile> opened;
+    const std::scoped_lock lock(filesMutex);
+    for (const auto& [descriptor, openedName] : openedNames) {
+        struct stat status {};
+        if (openedName != name || fstat(descriptor, &status) != 0)
+            continue;
+        const FileId file{status.st_dev, status.st_ino};
+        if (std::ranges::none_of(opened, [&](const SqliteOpenFile& known) {
+                return known.device == file.first && known.inode == file.second;
+            }))
+            opened.push_back({file.first, file.second, askLocks && LockedByOthers(descriptor, file)});
+    }
+    return opened;
+}
+
 } // namespace odbc

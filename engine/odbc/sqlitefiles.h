@@ -34,6 +34,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace odbc {
 
@@ -52,5 +55,21 @@ bool SqliteRanOutOfDescriptors();
 /// other programs that use it. Returns the journal that the file is in then, in lower case, or nothing when
 /// it cannot be opened.
 std::string SetSqliteJournal(const std::filesystem::path& file, const std::string& mode);
+
+// The files that SQLite has open for one database, so that a session can tell whether it still saves into
+// the file that its name leads to, through the log and shared memory beside that name, and whether other
+// processes use the same file through others.
+
+/// One file that SQLite has open in this process, as it is now.
+struct SqliteOpenFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    /// Whether another process holds a lock in it, asked as this process holds its own, which leaves those
+    /// out. Asked only where the caller wants to know.
+    bool lockedByOthers = false;
+};
+
+/// Each file that SQLite has open in this process under the name `name`, once.
+std::vector<SqliteOpenFile> SqliteFilesOpenedAs(const std::string& name, bool askLocks = false);
 
 } // namespace odbc

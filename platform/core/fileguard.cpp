@@ -127,17 +127,6 @@ void GuardDataSourceFiles(const fs::path& database)
     }
 }
 
-std::string SecondNamesText(const fs::path& file)
-{
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0 || status.st_nlink <= 1)
-        return {};
-    return "The database file " + file.string() + " has " + std::to_string(status.st_nlink) +
-           " names, hard links in this or other folders. Programs that save through different names would "
-           "destroy it, so Korvane does not use it. Remove the other names of the file, and keep only this "
-           "one.";
-}
-
 std::string ReadOnlyMountText(const fs::path& file)
 {
     struct statvfs system {};

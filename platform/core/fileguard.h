@@ -24,12 +24,6 @@ enum class FileRefusal {
 /// the database named before. The engine calls it at every logon to an SQLite data source.
 void GuardDataSourceFiles(const std::filesystem::path& database);
 
-/// Why no program may log on to the database `file`, or nothing: a file with more than one name. Under each
-/// name the driver keeps a journal, a log and a lock file of its own, so saves through two names would not
-/// see each other and would destroy the file. The engine asks at every connection, and kornewdb before it
-/// fills a database.
-std::string SecondNamesText(const std::filesystem::path& file);
-
 /// Why the database driver cannot open the database `file`, or nothing: it is on a file system that is
 /// mounted read-only, where the driver cannot keep its journals beside it. The engine asks when a logon
 /// fails.

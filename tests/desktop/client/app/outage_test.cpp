@@ -59,9 +59,12 @@ TEST_P(Outage, ASaveThatFailsKeepsTheEditsAndARetryStoresThemOnce)
 {
     database.TakeOffline();
     if (GetParam() == DatabaseKind::SQLite) {
-        // The open connection keeps the file that was moved away; what it stores comes back with the file.
+        // The open connection would store into the log beside a name that leads nowhere now.
+        ExpectMessage("is no longer where this session opened it");
         Trigger(Cmd::Update);
+        ExpectEditsKept();
         database.BringOnline();
+        Trigger(Cmd::Update);
         ExpectEditsStored();
         return;
     }
