@@ -132,6 +132,8 @@ void InsertRow(KEDatabase& database, const KETable& table, KSRecord& record)
 {
     table.Insert(database, record);
     MarkStored(record, RecordBit::OwnRow);
+    // The row holds what the record holds.
+    record.SetPartsRead({});
 }
 
 bool ModifyRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection)
@@ -152,7 +154,7 @@ void DeleteRow(KEDatabase& database, const KETable& table, KSRecord& record, con
 KSRecord* FetchRow(KEDatabase& database, const KETable& table, KSRecord& record, KSRecordList* lookup,
                    const KESelection& selection, KEFlags flags)
 {
-    KERowReader reader(table);
+    KERowReader reader(database, table);
     KSRecord* taken = nullptr;
     const auto take = [&](const odbc::Row& row) {
         if (KSRecord* visible = reader.Take(row, {.record = &record, .lookup = lookup, .flags = flags}))
@@ -174,7 +176,7 @@ bool FetchRowBeforeSets(KEDatabase& database, const KETable& table, KSRecord& re
 void FetchRows(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
                const KESelection& selection, KEFlags flags)
 {
-    KERowReader reader(table);
+    KERowReader reader(database, table);
     const KETargets targets{.list = &list, .lookup = lookup, .flags = flags};
     SelectUntilStopped(database, table, selection, [&](const odbc::Row& row) { reader.Take(row, targets); });
 }
@@ -182,7 +184,7 @@ void FetchRows(KEDatabase& database, const KETable& table, KSRecordList& list, K
 void FetchSet(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
               const KESelection& selection, KEFlags flags)
 {
-    KERowReader reader(table);
+    KERowReader reader(database, table);
     const KETargets targets{.list = &list, .lookup = lookup, .flags = flags};
     table.Select(database, selection, [&](const odbc::Row& row) { reader.Take(row, targets); });
 }
