@@ -67,17 +67,20 @@ bool HasRightOnRows(KEDatabase& database, const KETable& table, const KESelectio
 
 /// Returns whether there was a row.
 bool SelectUntilStopped(KEDatabase& database, const KETable& table, const KESelection& selection,
-                        const odbc::RowHandler& onRow)
+                        const odbc::RowHandler& onRow, bool learningParts = false)
 {
     struct Stop {};
     bool found = false;
     try {
-        table.Select(database, selection, [&](const odbc::Row& row) {
-            if (Engine().StepProgress())
-                throw Stop();
-            found = true;
-            onRow(row);
-        });
+        table.Select(
+            database, selection,
+            [&](const odbc::Row& row) {
+                if (Engine().StepProgress())
+                    throw Stop();
+                found = true;
+                onRow(row);
+            },
+            {}, learningParts);
         Engine().StepProgress();
     } catch (Stop) {
     }
@@ -154,13 +157,14 @@ void DeleteRow(KEDatabase& database, const KETable& table, KSRecord& record, con
 KSRecord* FetchRow(KEDatabase& database, const KETable& table, KSRecord& record, KSRecordList* lookup,
                    const KESelection& selection, KEFlags flags)
 {
-    KERowReader reader(database, table);
+    // A record read on its own is one that somebody may edit.
+    KERowReader reader(database, table, true);
     KSRecord* taken = nullptr;
     const auto take = [&](const odbc::Row& row) {
         if (KSRecord* visible = reader.Take(row, {.record = &record, .lookup = lookup, .flags = flags}))
             taken = visible;
     };
-    if (!SelectUntilStopped(database, table, selection.Or(table.ByKey(record)), take))
+    if (!SelectUntilStopped(database, table, selection.Or(table.ByKey(record)), take, true))
         throw KEFailure{KEResult::NotFound};
     return taken;
 }

@@ -46,12 +46,10 @@ std::int32_t ReadInteger(odbc::Cell cell)
 
 KEColumn TextColumn(const KSColumnInfo& info, const KSField& field, int limit)
 {
-    KEColumn column = Bind<std::string>(
+    return Bind<std::string>(
         info, field,
         [name = info.Name, limit](const std::string& text) { return CheckedText(name, text, limit); },
         [](odbc::Cell cell) { return cell.text; });
-    column.text = field;
-    return column;
 }
 
 } // namespace
@@ -84,7 +82,9 @@ int KEColumn::LimitOf(const KSRecord& record, const std::string& field)
 
 KEColumn KEColumn::LongText(std::string name, const KSField& field)
 {
-    return TextColumn({.Name = std::move(name)}, field, 0);
+    KEColumn column = TextColumn({.Name = std::move(name)}, field, 0);
+    column.longText = field;
+    return column;
 }
 
 KEColumn KEColumn::Integer(std::string name, const KSField& field)

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "records/user.h"
 
-KERowReader::KERowReader(KEDatabase& database, const KETable& table)
-    : m_database(database), m_table(table), m_user(Engine().CurrentUser())
+KERowReader::KERowReader(KEDatabase& database, const KETable& table, bool learningParts)
+    : m_database(database), m_table(table), m_user(Engine().CurrentUser()), m_learningParts(learningParts)
 {
 }
 
@@ -25,7 +25,7 @@ KSRecord* KERowReader::Take(const odbc::Row& row, const KETargets& targets)
     KSRecord& record = held ? *held : *m_spare;
     if (!held || (targets.flags & KEFlag::Refresh)) {
         m_table.Fill(record, row);
-        m_table.NoteParts(m_database, record, row);
+        m_table.NoteParts(m_database, record, m_learningParts ? &row : nullptr);
         record.Rights = rights;
         MarkStored(record, RecordBit::OwnRow);
     } else {

@@ -34,7 +34,7 @@ KETable::KETable(std::string name, std::vector<KEColumn> columns, KEGuard guard,
     m_selectList = list(
         [this](Name column) { return column.find('.') == column.npos ? m_name + "." + column : column; });
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].text)
+        if (m_columns[i].longText)
             m_texts.push_back(i);
     }
 }
@@ -67,7 +67,7 @@ void KETable::LearnParts(KEDatabase& database, KSRecord& record, const KESelecti
 {
     const std::string holds = OverTexts(database.Dialect().holdsZero, "||");
     if (holds.empty())
-        return;
+        return record.SetPartsRead({});
     std::string texts;
     for (const std::size_t i : m_texts)
         texts += "," + m_columns[i].info.Name;
@@ -78,7 +78,7 @@ void KETable::LearnParts(KEDatabase& database, KSRecord& record, const KESelecti
         for (std::size_t k = 0; k < m_texts.size() && k < flags.size(); ++k) {
             const KEColumn& column = m_columns[m_texts[k]];
             if (flags[k] == '1')
-                parts.push_back({*column.text, column.info.Name, std::string(row[1 + k].text)});
+                parts.push_back({*column.longText, column.info.Name, std::string(row[1 + k].text)});
         }
     });
     record.SetPartsRead(std::move(parts));
@@ -86,7 +86,7 @@ void KETable::LearnParts(KEDatabase& database, KSRecord& record, const KESelecti
 
 long KETable::Update(KEDatabase& database, KSRecord& record, const KESelection& selection) const
 {
-    if (!record.IsStored())
+    if (!record.IsStored() || !record.PartsKnown())
         LearnParts(database, record, selection);
     if (record.PartsRead().empty())
         return database.Execute(m_update, ValuesOf(record), selection);
@@ -98,7 +98,7 @@ long KETable::Update(KEDatabase& database, KSRecord& record, const KESelection& 
     odbc::Values values;
     std::vector<KSPartRead> kept;
     for (const KEColumn& column : m_columns) {
-        if (const KSPartRead* part = column.text ? KSKeptPart(record, *column.text) : nullptr) {
+        if (const KSPartRead* part = column.longText ? KSKeptPart(record, *column.longText) : nullptr) {
             Engine().errors.Tell(KESqlState::Kept, core::Format(KEText::KeptWhole, column.info.Name.c_str()));
             kept.push_back(*part);
             continue;
@@ -122,11 +122,10 @@ long KETable::Delete(KEDatabase& database, const KESelection& selection) const
 }
 
 void KETable::Select(KEDatabase& database, const KESelection& selection, const odbc::RowHandler& onRow,
-                     const std::string& extraColumns) const
+                     const std::string& extraColumns, bool learningParts) const
 {
-    // Their sum costs a few instructions for each row; which text holds the zero is asked for only where one
-    // does.
-    const std::string storedBytes = OverTexts(database.Dialect().storedBytes, "+");
+    // The bytes that the long texts take; which text holds the zero is asked for only where one does.
+    const std::string storedBytes = learningParts ? OverTexts(database.Dialect().storedBytes, "+") : "";
     database.Query("SELECT " + m_selectList + extraColumns + (storedBytes.empty() ? "" : "," + storedBytes) +
                        " FROM " + m_name,
                    selection, onRow);
@@ -138,14 +137,16 @@ void KETable::Fill(KSRecord& record, const odbc::Row& row) const
         m_columns[i].set(record, row[i]);
 }
 
-void KETable::NoteParts(KEDatabase& database, KSRecord& record, const odbc::Row& row) const
+void KETable::NoteParts(KEDatabase& database, KSRecord& record, const odbc::Row* learnedFrom) const
 {
     if (database.Dialect().storedBytes.empty() || !HasKey() || m_texts.empty())
+        return record.SetPartsRead({});
+    if (!learnedFrom)
         return;
     std::size_t read = 0;
     for (const std::size_t i : m_texts)
-        read += row[i].text.size();
-    if (row.back().Integer().value_or(0) > static_cast<std::int64_t>(read))
+        read += (*learnedFrom)[i].text.size();
+    if (learnedFrom->back().Integer().value_or(0) > static_cast<std::int64_t>(read))
         LearnParts(database, record, ByKey(record));
     else
         record.SetPartsRead({});

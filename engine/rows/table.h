@@ -36,20 +36,23 @@ public:
     void Insert(KEDatabase& database, const KSRecord& record) const;
     /// These two return the number of rows. Update leaves whole each text of which the record holds the part
     /// that was read (KSPartRead), says so, and forgets the parts of the texts that it wrote in their place.
-    /// A record that the engine did not read, such as one made from a caller's values, is compared with the
+    /// A record that does not know them, such as one made from a caller's values, is compared with the
     /// stored rows first, in a statement of its own.
     long Update(KEDatabase& database, KSRecord& record, const KESelection& selection) const;
     long Delete(KEDatabase& database, const KESelection& selection) const;
-    /// `extraColumns`, such as ",Incident_Incidents.RelatedType", come after the table's own. Where a text
-    /// may hold a zero character, one more column follows them, for NoteParts.
+    /// `extraColumns`, such as ",Incident_Incidents.RelatedType", come after the table's own. With
+    /// `learningParts`, one more column follows them, for NoteParts.
     void Select(KEDatabase& database, const KESelection& selection, const odbc::RowHandler& onRow,
-                const std::string& extraColumns = {}) const;
+                const std::string& extraColumns = {}, bool learningParts = false) const;
 
     /// Copies a selected row into a record, or only the identifying columns.
     void Fill(KSRecord& record, const odbc::Row& row) const;
     void Identify(KSRecord& record, const odbc::Row& row) const;
-    /// After Fill: tells the record which of its texts were read only in part.
-    void NoteParts(KEDatabase& database, KSRecord& record, const odbc::Row& row) const;
+    /// After Fill: tells the record which of its long texts were read only in part, where `learnedFrom` is a
+    /// row of a Select that learns parts. A list is read without that column, which would cost each of its
+    /// rows more than Update costs the few records that do not know; its rows leave what a record knows as it
+    /// was.
+    void NoteParts(KEDatabase& database, KSRecord& record, const odbc::Row* learnedFrom) const;
 
     /// Describes the named columns, or all but the stamp.
     KSTableInfo Describe(std::string displayName, const std::vector<std::string>& columnNames = {}) const;
@@ -67,14 +70,14 @@ protected:
 
 private:
     odbc::Values ValuesOf(const KSRecord& record) const;
-    /// The dialect's SQL over each text column, joined by `glue`; empty where the dialect has none.
+    /// The dialect's SQL over each long text column, joined by `glue`; empty where the dialect has none.
     std::string OverTexts(const std::string& sql, const char* glue) const;
-    /// Which of the selected rows' texts the record holds only the part of.
+    /// Which of the selected rows' long texts the record holds only the part of.
     void LearnParts(KEDatabase& database, KSRecord& record, const KESelection& selection) const;
 
     std::string m_name;
     std::vector<KEColumn> m_columns;
-    std::vector<std::size_t> m_texts; ///< The columns of the record's texts.
+    std::vector<std::size_t> m_texts; ///< The columns of the record's long texts.
     KEGuard m_guard;
     bool m_versioned;
     std::string m_insert;

@@ -85,6 +85,7 @@ const std::vector<KSPartRead>& KSRecord::PartsRead() const
 
 void KSRecord::SetPartsRead(std::vector<KSPartRead> parts)
 {
+    m_partsKnown = true;
     if (parts.empty())
         m_partsRead.reset();
     else
@@ -185,6 +186,7 @@ void KSRecord::CopyBase(const KSRecord& other)
     Rights = other.Rights;
     Stamp = other.Stamp;
     SetPartsRead(other.PartsRead());
+    m_partsKnown = other.m_partsKnown;
 }
 
 void KSRecord::Read(KSDelimitedIStream& in)

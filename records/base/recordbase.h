@@ -132,8 +132,10 @@ public:
     virtual const KSLayout& Layout() const;
 
     /// The texts of which the database gave only the part before a zero character; see KSPartRead. The engine
-    /// says so each time it reads the record, and CopyFrom copies it with the texts.
+    /// says so as it reads the record on its own, and CopyFrom copies it with the texts. A record that a list
+    /// read, or that was made from values, does not know: PartsKnown is false.
     const std::vector<KSPartRead>& PartsRead() const;
+    bool PartsKnown() const { return m_partsKnown; }
     void SetPartsRead(std::vector<KSPartRead> parts);
 
     /// The start of the chain of everything that refers to this record.
@@ -163,6 +165,7 @@ private:
     KSRecordLink* m_firstLink = nullptr;
     std::unique_ptr<KSRecordList> m_kept;
     std::unique_ptr<std::vector<KSPartRead>> m_partsRead; ///< Null for none, as nearly always.
+    bool m_partsKnown = false;
 };
 
 /// A record whose key is one name, compared ignoring case.
