@@ -46,10 +46,12 @@ std::int32_t ReadInteger(odbc::Cell cell)
 
 KEColumn TextColumn(const KSColumnInfo& info, const KSField& field, int limit)
 {
-    return Bind<std::string>(
+    KEColumn column = Bind<std::string>(
         info, field,
         [name = info.Name, limit](const std::string& text) { return CheckedText(name, text, limit); },
         [](odbc::Cell cell) { return cell.text; });
+    column.text = field;
+    return column;
 }
 
 } // namespace
@@ -82,9 +84,7 @@ int KEColumn::LimitOf(const KSRecord& record, const std::string& field)
 
 KEColumn KEColumn::LongText(std::string name, const KSField& field)
 {
-    KEColumn column = TextColumn({.Name = std::move(name)}, field, 0);
-    column.longText = field;
-    return column;
+    return TextColumn({.Name = std::move(name)}, field, 0);
 }
 
 KEColumn KEColumn::Integer(std::string name, const KSField& field)

@@ -37,9 +37,8 @@ struct KEColumn {
     std::function<odbc::Value(const KSRecord&)> get;
     std::function<void(KSRecord&, odbc::Cell)> set;
     bool identifying = false;
-    /// The field of a long text of the record. Those are where other programs store logs and pasted data,
-    /// and so the texts that the engine watches for a zero character, which the driver reads as their end.
-    std::optional<KSField> longText;
+    /// The field of a text of the record, which another program may have stored with a zero character.
+    std::optional<KSField> text;
 
 private:
     static int LimitOf(const KSRecord& record, const std::string& field);

@@ -34,7 +34,7 @@ KETable::KETable(std::string name, std::vector<KEColumn> columns, KEGuard guard,
     m_selectList = list(
         [this](Name column) { return column.find('.') == column.npos ? m_name + "." + column : column; });
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].longText)
+        if (m_columns[i].text)
             m_texts.push_back(i);
     }
 }
@@ -78,7 +78,7 @@ void KETable::LearnParts(KEDatabase& database, KSRecord& record, const KESelecti
         for (std::size_t k = 0; k < m_texts.size() && k < flags.size(); ++k) {
             const KEColumn& column = m_columns[m_texts[k]];
             if (flags[k] == '1')
-                parts.push_back({*column.longText, column.info.Name, std::string(row[1 + k].text)});
+                parts.push_back({*column.text, column.info.Name, std::string(row[1 + k].text)});
         }
     });
     record.SetPartsRead(std::move(parts));
@@ -98,7 +98,7 @@ long KETable::Update(KEDatabase& database, KSRecord& record, const KESelection& 
     odbc::Values values;
     std::vector<KSPartRead> kept;
     for (const KEColumn& column : m_columns) {
-        if (const KSPartRead* part = column.longText ? KSKeptPart(record, *column.longText) : nullptr) {
+        if (const KSPartRead* part = column.text ? KSKeptPart(record, *column.text) : nullptr) {
             Engine().errors.Tell(KESqlState::Kept, core::Format(KEText::KeptWhole, column.info.Name.c_str()));
             kept.push_back(*part);
             continue;
@@ -124,7 +124,7 @@ long KETable::Delete(KEDatabase& database, const KESelection& selection) const
 void KETable::Select(KEDatabase& database, const KESelection& selection, const odbc::RowHandler& onRow,
                      const std::string& extraColumns, bool learningParts) const
 {
-    // The bytes that the long texts take; which text holds the zero is asked for only where one does.
+    // The bytes that the texts take; which text holds the zero is asked for only where one does.
     const std::string storedBytes = learningParts ? OverTexts(database.Dialect().storedBytes, "+") : "";
     database.Query("SELECT " + m_selectList + extraColumns + (storedBytes.empty() ? "" : "," + storedBytes) +
                        " FROM " + m_name,

@@ -48,7 +48,7 @@ public:
     /// Copies a selected row into a record, or only the identifying columns.
     void Fill(KSRecord& record, const odbc::Row& row) const;
     void Identify(KSRecord& record, const odbc::Row& row) const;
-    /// After Fill: tells the record which of its long texts were read only in part, where `learnedFrom` is a
+    /// After Fill: tells the record which of its texts were read only in part, where `learnedFrom` is a
     /// row of a Select that learns parts. A list is read without that column, which would cost each of its
     /// rows more than Update costs the few records that do not know; its rows leave what a record knows as it
     /// was.
@@ -70,14 +70,14 @@ protected:
 
 private:
     odbc::Values ValuesOf(const KSRecord& record) const;
-    /// The dialect's SQL over each long text column, joined by `glue`; empty where the dialect has none.
+    /// The dialect's SQL over each text column, joined by `glue`; empty where the dialect has none.
     std::string OverTexts(const std::string& sql, const char* glue) const;
-    /// Which of the selected rows' long texts the record holds only the part of.
+    /// Which of the selected rows' texts the record holds only the part of.
     void LearnParts(KEDatabase& database, KSRecord& record, const KESelection& selection) const;
 
     std::string m_name;
     std::vector<KEColumn> m_columns;
-    std::vector<std::size_t> m_texts; ///< The columns of the record's long texts.
+    std::vector<std::size_t> m_texts; ///< The columns of the record's texts.
     KEGuard m_guard;
     bool m_versioned;
     std::string m_insert;

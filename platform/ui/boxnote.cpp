@@ -28,6 +28,21 @@ Place PlaceOf(QLayout& layout, const QWidget& widget)
     return {};
 }
 
+/// The label beside the box in a grid stands level with the box, and not with the middle of the box and its
+/// note.
+void KeepLabelLevel(QGridLayout& grid, const QWidget& box)
+{
+    for (int i = 0; i < grid.count(); ++i) {
+        auto* label = qobject_cast<QLabel*>(grid.itemAt(i)->widget());
+        if (!label || label->buddy() != &box)
+            continue;
+        grid.itemAt(i)->setAlignment(Qt::AlignTop);
+        if (!(label->alignment() & Qt::AlignTop))
+            label->setMinimumHeight(box.sizeHint().height());
+        grid.invalidate();
+    }
+}
+
 /// Puts a column of the box and the note where the box was. The box keeps its parent, and so its place in
 /// the order of the Tab key.
 void PutBelow(QWidget& box, QWidget& note)
@@ -45,6 +60,7 @@ void PutBelow(QWidget& box, QWidget& note)
         grid->getItemPosition(place.index, &row, &gridColumn, &rows, &columns);
         delete grid->takeAt(place.index);
         grid->addLayout(column, row, gridColumn, rows, columns);
+        KeepLabelLevel(*grid, box);
     } else {
         delete column;
         if (top)

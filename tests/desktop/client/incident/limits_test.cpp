@@ -315,7 +315,7 @@ TEST_P(ZeroCharacterLimits, ATypedChangeOfATextReadUpToAZeroCharacterAsksBeforeT
             Press(key);
         ExpectMessage("Description of 'Crash at start' holds a zero character", c.answer);
         if (c.answer == Answer::No)
-            ExpectMessage("[01K00]::Description holds a zero character, stored by another program");
+            ExpectMessage("Description holds a zero character, stored by another program");
         Trigger(Cmd::Update);
         VerifyExpectations();
 
