@@ -99,7 +99,6 @@ long KETable::Update(KEDatabase& database, KSRecord& record, const KESelection& 
     std::vector<KSPartRead> kept;
     for (const KEColumn& column : m_columns) {
         if (const KSPartRead* part = column.text ? KSKeptPart(record, *column.text) : nullptr) {
-            Engine().errors.Tell(KESqlState::Kept, core::Format(KEText::KeptWhole, column.info.Name.c_str()));
             kept.push_back(*part);
             continue;
         }
@@ -107,6 +106,8 @@ long KETable::Update(KEDatabase& database, KSRecord& record, const KESelection& 
         values.push_back(column.get(record));
     }
     const long rows = database.Execute(update, std::move(values), selection);
+    for (const KSPartRead& part : kept)
+        Engine().errors.Tell(KESqlState::Kept, core::Format(KEText::KeptWhole, part.name.c_str()));
     // The others are stored whole now, unless the transaction is rolled back.
     database.OnRollback([held = KSRef<KSRecord>(&record), before = record.PartsRead()] {
         if (held)
