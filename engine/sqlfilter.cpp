@@ -146,7 +146,8 @@ KEDialect KEDialect::Of(std::string_view dbmsName)
         return {.checksPassword = false,
                 .journalQuery = "PRAGMA journal_mode",
                 .journal = odbc::SqliteJournal(),
-                .zeroPosition = "instr(%s, char(0))",
+                .storedBytes = "coalesce(length(CAST(%s AS BLOB)), 0)",
+                .holdsZero = "(coalesce(instr(%s, char(0)), 0) > 0)",
                 // A connection without a journal, or with one in memory only, cannot take back half a save
                 // that it was killed in. The change to a rollback journal takes no lock.
                 .durableJournals = {"wal", "delete", "truncate", "persist"},

@@ -22,9 +22,12 @@ struct KEDialect {
     std::string journalQuery;
     /// The journal that the engine keeps the database in.
     std::string journal;
-    /// Where texts may hold a zero character, which the driver reads as their end: the first such character
-    /// of the column named by %s, 0 for none. Empty where no text holds one.
-    std::string zeroPosition;
+    // Where a text may hold a zero character, which the driver reads as its end, these two are SQL over the
+    // text column named by %s; they are empty where no text holds one.
+    /// The bytes that the stored text takes, whatever it holds; 0 for NULL.
+    std::string storedBytes;
+    /// 1 where the stored text holds a zero character, else 0.
+    std::string holdsZero;
     /// The journals that keep a save whole when the program dies during it.
     std::vector<std::string> durableJournals;
     /// Puts a connection in another journal into a durable one, without waiting for other programs.

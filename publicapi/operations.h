@@ -7,6 +7,7 @@
 #include "engine/flags.h"
 #include "platform/core/guarded.h"
 #include "publicapi/conversions.h"
+#include "records/base/layout.h"
 #include "records/base/recordlist.h"
 
 #include <memory>
@@ -69,6 +70,8 @@ int ModifyKeepingUncarried(typename Entity::Record& record, const char* selectio
             return KI_PERMISSION_DENIED;
 
         Entity::KeepUncarried(*stored, record);
+        // The texts that the structure carries as they were read stay whole where they hold more.
+        record.SetPartsRead(stored->PartsRead());
         if (stored->IsSameKey(record)) {
             // With the stamp, the engine refuses to write the kept values over somebody's newer ones.
             record.Stamp = stored->Stamp;

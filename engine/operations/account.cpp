@@ -27,7 +27,7 @@ void ReadContacts(KEDatabase& database, KSAccount& account, KEFlags flags)
 {
     if (!(flags & KEAccountSet::Contacts))
         return;
-    KEFetchedSet fetched(KEContact);
+    KEFetchedSet fetched(database, KEContact);
     KEContact.Select(database, ContactsByAccount(account),
                      [&](const odbc::Row& row) { fetched.Take(row, account.GetContacts(), flags); });
     fetched.LinkContacts(account);

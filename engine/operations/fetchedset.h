@@ -8,7 +8,7 @@
 /// The members of a set as they arrive. The owner's set is replaced only when all are here.
 class KEFetchedSet {
 public:
-    explicit KEFetchedSet(const KETable& table) : m_table(table), m_reader(table) {}
+    KEFetchedSet(KEDatabase& database, const KETable& table) : m_table(table), m_reader(database, table) {}
 
     /// Members that the owner has already, in `held`, stay the same records.
     void Take(const odbc::Row& row, const KSRecordList& held, KEFlags flags);

@@ -67,17 +67,20 @@ bool HasRightOnRows(KEDatabase& database, const KETable& table, const KESelectio
 
 /// Returns whether there was a row.
 bool SelectUntilStopped(KEDatabase& database, const KETable& table, const KESelection& selection,
-                        const odbc::RowHandler& onRow)
+                        const odbc::RowHandler& onRow, bool learningParts = false)
 {
     struct Stop {};
     bool found = false;
     try {
-        table.Select(database, selection, [&](const odbc::Row& row) {
-            if (Engine().StepProgress())
-                throw Stop();
-            found = true;
-            onRow(row);
-        });
+        table.Select(
+            database, selection,
+            [&](const odbc::Row& row) {
+                if (Engine().StepProgress())
+                    throw Stop();
+                found = true;
+                onRow(row);
+            },
+            {}, learningParts);
         Engine().StepProgress();
     } catch (Stop) {
     }
@@ -132,6 +135,8 @@ void InsertRow(KEDatabase& database, const KETable& table, KSRecord& record)
 {
     table.Insert(database, record);
     MarkStored(record, RecordBit::OwnRow);
+    // The row holds what the record holds.
+    record.SetPartsRead({});
 }
 
 bool ModifyRow(KEDatabase& database, const KETable& table, KSRecord& record, const KESelection& selection)
@@ -152,13 +157,14 @@ void DeleteRow(KEDatabase& database, const KETable& table, KSRecord& record, con
 KSRecord* FetchRow(KEDatabase& database, const KETable& table, KSRecord& record, KSRecordList* lookup,
                    const KESelection& selection, KEFlags flags)
 {
-    KERowReader reader(table);
+    // A record read on its own is one that somebody may edit.
+    KERowReader reader(database, table, true);
     KSRecord* taken = nullptr;
     const auto take = [&](const odbc::Row& row) {
         if (KSRecord* visible = reader.Take(row, {.record = &record, .lookup = lookup, .flags = flags}))
             taken = visible;
     };
-    if (!SelectUntilStopped(database, table, selection.Or(table.ByKey(record)), take))
+    if (!SelectUntilStopped(database, table, selection.Or(table.ByKey(record)), take, true))
         throw KEFailure{KEResult::NotFound};
     return taken;
 }
@@ -174,7 +180,7 @@ bool FetchRowBeforeSets(KEDatabase& database, const KETable& table, KSRecord& re
 void FetchRows(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
                const KESelection& selection, KEFlags flags)
 {
-    KERowReader reader(table);
+    KERowReader reader(database, table);
     const KETargets targets{.list = &list, .lookup = lookup, .flags = flags};
     SelectUntilStopped(database, table, selection, [&](const odbc::Row& row) { reader.Take(row, targets); });
 }
@@ -182,7 +188,7 @@ void FetchRows(KEDatabase& database, const KETable& table, KSRecordList& list, K
 void FetchSet(KEDatabase& database, const KETable& table, KSRecordList& list, KSRecordList* lookup,
               const KESelection& selection, KEFlags flags)
 {
-    KERowReader reader(table);
+    KERowReader reader(database, table);
     const KETargets targets{.list = &list, .lookup = lookup, .flags = flags};
     table.Select(database, selection, [&](const odbc::Row& row) { reader.Take(row, targets); });
 }

@@ -26,7 +26,12 @@ struct SetQuery {
     std::string joinCondition;
     std::string extraColumns;
 
-    /// Each row ends with its incident's id.
+    /// Each row has its incident's id after the extra columns.
+    std::int32_t OwnerOf(const odbc::Row& row) const
+    {
+        return row[table.ColumnCount() + std::ranges::count(extraColumns, ',')].Integer().value();
+    }
+
     void Run(KEDatabase& database, std::int32_t first, std::int32_t last, const odbc::RowHandler& onRow) const
     {
         const std::string range = ownerColumn + " BETWEEN ? AND ? ORDER BY " + ownerColumn + "," + order;
@@ -71,7 +76,7 @@ void ReadSet(KEDatabase& database, Incidents incidents, const SetQuery& query, K
              const std::function<void(KEFetchedSet&, KSIncident&, const odbc::Row&)>& take,
              const std::function<void(KEFetchedSet&, KSIncident&)>& finish)
 {
-    KEFetchedSet fetched(query.table);
+    KEFetchedSet fetched(database, query.table);
     while (!incidents.empty()) {
         Incidents run = FirstRun(incidents);
         incidents = incidents.subspan(run.size());
@@ -82,7 +87,7 @@ void ReadSet(KEDatabase& database, Incidents incidents, const SetQuery& query, K
             }
         };
         query.Run(database, run.front()->IncidentID, run.back()->IncidentID, [&](const odbc::Row& row) {
-            const std::int32_t id = row.back().Integer().value();
+            const std::int32_t id = query.OwnerOf(row);
             finishBefore(id);
             if (run.front()->IncidentID == id)
                 take(fetched, *run.front(), row);
@@ -200,7 +205,7 @@ int KEFetchIncidentIncidents(KSIncident* incident, KSIncidentList* list, KSIncid
     return Read({incident, list, relations}, [&](KEDatabase& database) {
         if (!(flags & KEIncidentSet::Incidents))
             return;
-        KERowReader reader(KEIncident);
+        KERowReader reader(database, KEIncident);
         RelatedQuery().Run(database, incident->IncidentID, incident->IncidentID, [&](const odbc::Row& row) {
             TakeRelated(reader, KEIncident, row, {.list = list, .lookup = lookup, .flags = flags},
                         *relations);

@@ -21,7 +21,7 @@ void SelectRelated(KEDatabase& database, const KSProject& project, const odbc::R
 
 void ReadRelated(KEDatabase& database, KSProject& project, KSProjectList* lookup, KEFlags flags)
 {
-    KEFetchedSet fetched(KEProject);
+    KEFetchedSet fetched(database, KEProject);
     SelectRelated(database, project, [&](const odbc::Row& row) { fetched.TakeRelated(row, lookup, flags); });
     project.RemoveAllRelatedProjects();
     fetched.Link<KSProject>(project, [&](KSProject& related, const std::string& type) {
@@ -80,7 +80,7 @@ int KEFetchProjectProjects(KSProject* project, KSProjectList* list, KSProjectLis
     return Read({project, list, relations}, [&](KEDatabase& database) {
         if (!(flags & KEProjectSet::Projects))
             return;
-        KERowReader reader(KEProject);
+        KERowReader reader(database, KEProject);
         SelectRelated(database, *project, [&](const odbc::Row& row) {
             TakeRelated(reader, KEProject, row, {.list = list, .lookup = lookup, .flags = flags}, *relations);
         });

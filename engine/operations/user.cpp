@@ -22,7 +22,7 @@ void FetchSecurity(KEDatabase& database, const KSUser& user, KSSecurityList& ent
 {
     KSGroupList delivered;
     const KETargets targets{.list = &delivered, .lookup = groups, .flags = flags};
-    KERowReader reader(KEGroupSecurity);
+    KERowReader reader(database, KEGroupSecurity);
     const auto take = [&](const odbc::Row& row) {
         auto& group = static_cast<KSGroup&>(*reader.Take(row, targets));
         KSSecurity& entry = entries.AddNew();

@@ -46,10 +46,12 @@ std::int32_t ReadInteger(odbc::Cell cell)
 
 KEColumn TextColumn(const KSColumnInfo& info, const KSField& field, int limit)
 {
-    return Bind<std::string>(
+    KEColumn column = Bind<std::string>(
         info, field,
         [name = info.Name, limit](const std::string& text) { return CheckedText(name, text, limit); },
         [](odbc::Cell cell) { return cell.text; });
+    column.text = field;
+    return column;
 }
 
 } // namespace

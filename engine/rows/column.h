@@ -6,6 +6,7 @@
 #include "records/base/layout.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 struct KEColumn {
@@ -36,6 +37,8 @@ struct KEColumn {
     std::function<odbc::Value(const KSRecord&)> get;
     std::function<void(KSRecord&, odbc::Cell)> set;
     bool identifying = false;
+    /// The field of a text of the record, which another program may have stored with a zero character.
+    std::optional<KSField> text;
 
 private:
     static int LimitOf(const KSRecord& record, const std::string& field);

@@ -3,7 +3,10 @@
 #include "engine/engine.h"
 #include "records/user.h"
 
-KERowReader::KERowReader(const KETable& table) : m_table(table), m_user(Engine().CurrentUser()) {}
+KERowReader::KERowReader(KEDatabase& database, const KETable& table, bool learningParts)
+    : m_database(database), m_table(table), m_user(Engine().CurrentUser()), m_learningParts(learningParts)
+{
+}
 
 KSRecord* KERowReader::Take(const odbc::Row& row, const KETargets& targets)
 {
@@ -22,6 +25,7 @@ KSRecord* KERowReader::Take(const odbc::Row& row, const KETargets& targets)
     KSRecord& record = held ? *held : *m_spare;
     if (!held || (targets.flags & KEFlag::Refresh)) {
         m_table.Fill(record, row);
+        m_table.NoteParts(m_database, record, m_learningParts ? &row : nullptr);
         record.Rights = rights;
         MarkStored(record, RecordBit::OwnRow);
     } else {

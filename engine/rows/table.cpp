@@ -4,17 +4,16 @@
 #include "engine/failure.h"
 #include "engine/texts.h"
 #include "platform/core/text.h"
-
-#include <algorithm>
+#include "records/base/layout.h"
 
 namespace {
 
-/// "=" and the part of the column's text before its first zero character; NULL for a text without one.
-std::string PartBeforeZero(std::string zeroPosition, const std::string& column)
+/// The SQL with each %s replaced by the column.
+std::string Over(std::string sql, const std::string& column)
 {
-    zeroPosition.replace(zeroPosition.find("%s"), 2, column);
-    return "CASE WHEN " + zeroPosition + " > 0 THEN '=' || substr(" + column + ", 1, " + zeroPosition +
-           " - 1) END";
+    for (std::size_t at = 0; (at = sql.find("%s", at)) != sql.npos; at += column.size())
+        sql.replace(at, 2, column);
+    return sql;
 }
 
 } // namespace
@@ -34,6 +33,10 @@ KETable::KETable(std::string name, std::vector<KEColumn> columns, KEGuard guard,
     m_update = "UPDATE " + m_name + " SET " + list([](Name column) { return column + "=?"; });
     m_selectList = list(
         [this](Name column) { return column.find('.') == column.npos ? m_name + "." + column : column; });
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].text)
+            m_texts.push_back(i);
+    }
 }
 
 odbc::Values KETable::ValuesOf(const KSRecord& record) const
@@ -50,54 +53,68 @@ void KETable::Insert(KEDatabase& database, const KSRecord& record) const
     database.Execute(m_insert, ValuesOf(record));
 }
 
-std::vector<bool> KETable::ReadOnlyInPart(KEDatabase& database, const odbc::Values& values,
-                                          const KESelection& selection) const
+std::string KETable::OverTexts(const std::string& sql, const char* glue) const
 {
-    std::vector<bool> partly(m_columns.size());
-    const std::string& zeroPosition = database.Dialect().zeroPosition;
-    std::vector<std::size_t> texts;
-    std::string parts;
-    for (std::size_t i = 0; i < m_columns.size() && !zeroPosition.empty(); ++i) {
-        const bool isText = std::holds_alternative<std::string>(values[i]) ||
-                            std::holds_alternative<std::monostate>(values[i]);
-        if (isText && m_columns[i].info.Type == KSColumnType::Text && m_columns[i].info.Name != "ts") {
-            parts += (parts.empty() ? "" : ",") + PartBeforeZero(zeroPosition, m_columns[i].info.Name);
-            texts.push_back(i);
-        }
-    }
-    if (texts.empty())
-        return partly;
-    database.Query("SELECT " + parts + " FROM " + m_name, selection, [&](const odbc::Row& row) {
-        for (std::size_t k = 0; k < texts.size(); ++k) {
-            const auto* value = std::get_if<std::string>(&values[texts[k]]);
-            const std::string_view part = row[k].text;
-            if (!part.empty() && part.substr(1) == (value ? std::string_view(*value) : std::string_view()))
-                partly[texts[k]] = true;
-        }
-    });
-    return partly;
+    std::string text;
+    if (sql.empty() || !HasKey())
+        return text;
+    for (const std::size_t i : m_texts)
+        text += (text.empty() ? "" : glue) + Over(sql, m_name + "." + m_columns[i].info.Name);
+    return text;
 }
 
-long KETable::Update(KEDatabase& database, const KSRecord& record, const KESelection& selection) const
+void KETable::LearnParts(KEDatabase& database, KSRecord& record, const KESelection& selection) const
 {
-    odbc::Values values = ValuesOf(record);
-    const std::vector<bool> partly = ReadOnlyInPart(database, values, selection);
-    if (std::ranges::none_of(partly, std::identity()))
-        return database.Execute(m_update, std::move(values), selection);
+    const std::string holds = OverTexts(database.Dialect().holdsZero, "||");
+    if (holds.empty())
+        return record.SetPartsRead({});
+    std::string texts;
+    for (const std::size_t i : m_texts)
+        texts += "," + m_columns[i].info.Name;
+    std::vector<KSPartRead> parts;
+    // What the driver gives of a text is the part before its zero character.
+    database.Query("SELECT " + holds + texts + " FROM " + m_name, selection, [&](const odbc::Row& row) {
+        const std::string_view flags = row[0].text;
+        for (std::size_t k = 0; k < m_texts.size() && k < flags.size(); ++k) {
+            const KEColumn& column = m_columns[m_texts[k]];
+            if (flags[k] == '1')
+                parts.push_back({*column.text, column.info.Name, std::string(row[1 + k].text)});
+        }
+    });
+    record.SetPartsRead(std::move(parts));
+}
 
-    // What was read of such a text is left out, so that the text stays whole.
+long KETable::Update(KEDatabase& database, KSRecord& record, const KESelection& selection) const
+{
+    if (!record.IsStored() || !record.PartsKnown())
+        LearnParts(database, record, selection);
+    if (record.PartsRead().empty())
+        return database.Execute(m_update, ValuesOf(record), selection);
+
+    // The columns whose part is still in the record are left out, so that their texts stay whole. The
+    // driver prepares each statement anew, and a SET that decided for itself would cost every save more
+    // than this costs the few.
     std::string update;
-    odbc::Values written;
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        const std::string& name = m_columns[i].info.Name;
-        if (partly[i]) {
-            Engine().errors.Tell(KESqlState::Kept, core::Format(KEText::KeptWhole, name.c_str()));
+    odbc::Values values;
+    std::vector<KSPartRead> kept;
+    for (const KEColumn& column : m_columns) {
+        if (const KSPartRead* part = column.text ? KSKeptPart(record, *column.text) : nullptr) {
+            kept.push_back(*part);
             continue;
         }
-        update += (update.empty() ? "UPDATE " + m_name + " SET " : ",") + name + "=?";
-        written.push_back(std::move(values[i]));
+        update += (update.empty() ? "UPDATE " + m_name + " SET " : ",") + column.info.Name + "=?";
+        values.push_back(column.get(record));
     }
-    return database.Execute(update, std::move(written), selection);
+    const long rows = database.Execute(update, std::move(values), selection);
+    for (const KSPartRead& part : kept)
+        Engine().errors.Tell(KESqlState::Kept, core::Format(KEText::KeptWhole, part.name.c_str()));
+    // The others are stored whole now, unless the transaction is rolled back.
+    database.OnRollback([held = KSRef<KSRecord>(&record), before = record.PartsRead()] {
+        if (held)
+            held->SetPartsRead(before);
+    });
+    record.SetPartsRead(std::move(kept));
+    return rows;
 }
 
 long KETable::Delete(KEDatabase& database, const KESelection& selection) const
@@ -106,15 +123,34 @@ long KETable::Delete(KEDatabase& database, const KESelection& selection) const
 }
 
 void KETable::Select(KEDatabase& database, const KESelection& selection, const odbc::RowHandler& onRow,
-                     const std::string& extraColumns) const
+                     const std::string& extraColumns, bool learningParts) const
 {
-    database.Query("SELECT " + m_selectList + extraColumns + " FROM " + m_name, selection, onRow);
+    // The bytes that the texts take; which text holds the zero is asked for only where one does.
+    const std::string storedBytes = learningParts ? OverTexts(database.Dialect().storedBytes, "+") : "";
+    database.Query("SELECT " + m_selectList + extraColumns + (storedBytes.empty() ? "" : "," + storedBytes) +
+                       " FROM " + m_name,
+                   selection, onRow);
 }
 
 void KETable::Fill(KSRecord& record, const odbc::Row& row) const
 {
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         m_columns[i].set(record, row[i]);
+}
+
+void KETable::NoteParts(KEDatabase& database, KSRecord& record, const odbc::Row* learnedFrom) const
+{
+    if (database.Dialect().storedBytes.empty() || !HasKey() || m_texts.empty())
+        return record.SetPartsRead({});
+    if (!learnedFrom)
+        return;
+    std::size_t read = 0;
+    for (const std::size_t i : m_texts)
+        read += (*learnedFrom)[i].text.size();
+    if (learnedFrom->back().Integer().value_or(0) > static_cast<std::int64_t>(read))
+        LearnParts(database, record, ByKey(record));
+    else
+        record.SetPartsRead({});
 }
 
 void KETable::Identify(KSRecord& record, const odbc::Row& row) const

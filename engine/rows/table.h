@@ -34,22 +34,33 @@ public:
     std::size_t ColumnCount() const { return m_columns.size(); }
 
     void Insert(KEDatabase& database, const KSRecord& record) const;
-    /// These two return the number of rows.
-    long Update(KEDatabase& database, const KSRecord& record, const KESelection& selection) const;
+    /// These two return the number of rows. Update leaves whole each text of which the record holds the part
+    /// that was read (KSPartRead), says so, and forgets the parts of the texts that it wrote in their place.
+    /// A record that does not know them, such as one made from a caller's values, is compared with the
+    /// stored rows first, in a statement of its own.
+    long Update(KEDatabase& database, KSRecord& record, const KESelection& selection) const;
     long Delete(KEDatabase& database, const KESelection& selection) const;
-    /// `extraColumns`, such as ",Incident_Incidents.RelatedType", come after the table's own.
+    /// `extraColumns`, such as ",Incident_Incidents.RelatedType", come after the table's own. With
+    /// `learningParts`, one more column follows them, for NoteParts.
     void Select(KEDatabase& database, const KESelection& selection, const odbc::RowHandler& onRow,
-                const std::string& extraColumns = {}) const;
+                const std::string& extraColumns = {}, bool learningParts = false) const;
 
     /// Copies a selected row into a record, or only the identifying columns.
     void Fill(KSRecord& record, const odbc::Row& row) const;
     void Identify(KSRecord& record, const odbc::Row& row) const;
+    /// After Fill: tells the record which of its texts were read only in part, where `learnedFrom` is a
+    /// row of a Select that learns parts. A list is read without that column, which would cost each of its
+    /// rows more than Update costs the few records that do not know; its rows leave what a record knows as it
+    /// was.
+    void NoteParts(KEDatabase& database, KSRecord& record, const odbc::Row* learnedFrom) const;
 
     /// Describes the named columns, or all but the stamp.
     KSTableInfo Describe(std::string displayName, const std::vector<std::string>& columnNames = {}) const;
 
     virtual std::unique_ptr<KSRecord> NewRecord() const = 0;
     virtual KESelection ByKey(const KSRecord& record) const = 0;
+    /// Whether ByKey finds one row.
+    virtual bool HasKey() const = 0;
     virtual KSRecord* FindIn(const KSRecordList& list, const KSRecord& record) const = 0;
     /// Nothing for a table whose changes leave no trigger.
     virtual std::optional<KEChange> ChangeOf(const KSRecord& record) const = 0;
@@ -59,13 +70,14 @@ protected:
 
 private:
     odbc::Values ValuesOf(const KSRecord& record) const;
-    /// For each column, whether the selected rows hold a text with a zero character that `values` would
-    /// overwrite with the part before it, which is all that the driver reads.
-    std::vector<bool> ReadOnlyInPart(KEDatabase& database, const odbc::Values& values,
-                                     const KESelection& selection) const;
+    /// The dialect's SQL over each text column, joined by `glue`; empty where the dialect has none.
+    std::string OverTexts(const std::string& sql, const char* glue) const;
+    /// Which of the selected rows' texts the record holds only the part of.
+    void LearnParts(KEDatabase& database, KSRecord& record, const KESelection& selection) const;
 
     std::string m_name;
     std::vector<KEColumn> m_columns;
+    std::vector<std::size_t> m_texts; ///< The columns of the record's texts.
     KEGuard m_guard;
     bool m_versioned;
     std::string m_insert;
@@ -99,6 +111,7 @@ public:
 
     std::unique_ptr<KSRecord> NewRecord() const override { return std::make_unique<Record>(); }
     KESelection ByKey(const KSRecord& record) const override { return m_byKey(Cast(record)); }
+    bool HasKey() const override { return m_byKey != nullptr; }
 
     KSRecord* FindIn(const KSRecordList& list, const KSRecord& record) const override
     {

@@ -29,6 +29,24 @@ void KSField::Copy(const KSRecord& from, KSRecord& to) const
                Locate(to));
 }
 
+bool KSPartRead::IsKept(const KSRecord& record) const
+{
+    return field.Inspect(record, [&]<class Value>(const Value& value) {
+        if constexpr (std::is_same_v<Value, std::string>)
+            return value == part;
+        return false;
+    });
+}
+
+const KSPartRead* KSKeptPart(const KSRecord& record, const KSField& field)
+{
+    for (const KSPartRead& read : record.PartsRead()) {
+        if (read.field.IsSame(field, record) && read.IsKept(record))
+            return &read;
+    }
+    return nullptr;
+}
+
 KSFieldOrder Joined(std::initializer_list<KSFieldOrder> orders)
 {
     KSFieldOrder joined;

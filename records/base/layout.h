@@ -54,6 +54,12 @@ public:
     void SetNull(KSRecord& record) const;
     void Copy(const KSRecord& from, KSRecord& to) const;
 
+    /// Whether both name the same member of the record.
+    bool IsSame(const KSField& other, const KSRecord& record) const
+    {
+        return Locate(record) == other.Locate(record);
+    }
+
 private:
     using Address =
         std::variant<std::int16_t*, std::int32_t*, double*, std::string*, KSKeyText*, KSKeyNumber*>;
@@ -72,6 +78,22 @@ private:
 };
 
 using KSFieldOrder = std::vector<KSField>;
+
+/// A text of which the database gave only the part before a zero character: another program stored the
+/// character, and the drivers read no further. A store leaves the stored text whole as long as the field
+/// holds that part; a text typed in its place is stored instead, and what followed the character is lost.
+struct KSPartRead {
+    KSField field;
+    std::string name; ///< As the database calls it, for messages.
+    std::string part;
+
+    /// Whether the field still holds what was read, so that a store keeps the stored text.
+    bool IsKept(const KSRecord& record) const;
+};
+
+/// The part of the field's stored text that was read, or null where the field holds the whole text or
+/// something else now.
+const KSPartRead* KSKeptPart(const KSRecord& record, const KSField& field);
 
 /// Which of the record's tests look at a field.
 namespace FieldUse {

@@ -77,6 +77,21 @@ const KSLayout& KSRecord::Layout() const
     return none;
 }
 
+const std::vector<KSPartRead>& KSRecord::PartsRead() const
+{
+    static const std::vector<KSPartRead> none;
+    return m_partsRead ? *m_partsRead : none;
+}
+
+void KSRecord::SetPartsRead(std::vector<KSPartRead> parts)
+{
+    m_partsKnown = true;
+    if (parts.empty())
+        m_partsRead.reset();
+    else
+        m_partsRead = std::make_unique<std::vector<KSPartRead>>(std::move(parts));
+}
+
 void KSRecord::SetFlags(KSRecordBits bits, bool)
 {
     m_flags |= bits;
@@ -170,6 +185,8 @@ void KSRecord::CopyBase(const KSRecord& other)
 {
     Rights = other.Rights;
     Stamp = other.Stamp;
+    SetPartsRead(other.PartsRead());
+    m_partsKnown = other.m_partsKnown;
 }
 
 void KSRecord::Read(KSDelimitedIStream& in)

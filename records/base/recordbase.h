@@ -24,6 +24,7 @@ class KSDelimitedOStream;
 class KSField;
 class KSRecordList;
 struct KSLayout;
+struct KSPartRead;
 
 /// One bit for each field; a record class names its own in `Field`.
 using KSFieldMask = std::uint32_t;
@@ -130,6 +131,13 @@ public:
 
     virtual const KSLayout& Layout() const;
 
+    /// The texts of which the database gave only the part before a zero character; see KSPartRead. The engine
+    /// says so as it reads the record on its own, and CopyFrom copies it with the texts. A record that a list
+    /// read, or that was made from values, does not know: PartsKnown is false.
+    const std::vector<KSPartRead>& PartsRead() const;
+    bool PartsKnown() const { return m_partsKnown; }
+    void SetPartsRead(std::vector<KSPartRead> parts);
+
     /// The start of the chain of everything that refers to this record.
     KSRecordLink* FirstLink() const { return m_firstLink; }
 
@@ -156,6 +164,8 @@ private:
     KSRecordBits m_flags = RecordBit::All;
     KSRecordLink* m_firstLink = nullptr;
     std::unique_ptr<KSRecordList> m_kept;
+    std::unique_ptr<std::vector<KSPartRead>> m_partsRead; ///< Null for none, as nearly always.
+    bool m_partsKnown = false;
 };
 
 /// A record whose key is one name, compared ignoring case.

@@ -109,6 +109,36 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(, Entities, BothDatabases(), DatabaseName);
 
+// PostgreSQL stores no zero character in a text.
+using ZeroCharacterEntities = Entities;
+INSTANTIATE_TEST_SUITE_P(, ZeroCharacterEntities, testing::Values(DatabaseKind::SQLite), DatabaseName);
+
+TEST_P(ZeroCharacterEntities, AModifyLeavesWholeATextThatItsStructureCarriesAsItWasRead)
+{
+    KIIncidentInfo incident = Incident();
+    ASSERT_EQ(KIInsertIncident(&incident), KI_OK);
+    KIAccountInfo account{.Code = Text("ACME"), .Name = Text("Acme")};
+    ASSERT_EQ(KIInsertAccount(&account), KI_OK);
+    const std::string stored = "'abc' || X'00' || 'def'";
+    for (const char* table : {"Incident", "Account"})
+        database.Execute("UPDATE " + std::string(table) + " SET Description = " + stored);
+
+    incident.Description = Text("abc");
+    incident.Subject = Text("Crash at start");
+    ASSERT_EQ(KIModifyIncident(&incident, nullptr), KI_OK);
+    account.Description = Text("abc");
+    account.Name = Text("Acme Anvils");
+    ASSERT_EQ(KIModifyAccount(&account, nullptr), KI_OK);
+    EXPECT_EQ(database.Value("SELECT Subject, hex(Description) FROM Incident"),
+              "Crash at start|61626300646566");
+    EXPECT_EQ(database.Value("SELECT Name, hex(Description) FROM Account"), "Acme Anvils|61626300646566");
+
+    // A text that the caller changed is stored as it is now.
+    account.Description = Text("abc, and more");
+    ASSERT_EQ(KIModifyAccount(&account, nullptr), KI_OK);
+    EXPECT_EQ(database.Value("SELECT Description FROM Account"), "abc, and more");
+}
+
 TEST_P(Entities, AccountsComeAndGo)
 {
     KIAccountInfo account{.Code = Text("ACME"), .Name = Text("Acme"), .UserID = Text("ann"), .Rate = 12.5};

@@ -45,6 +45,10 @@ KSDocument* KSApp::OpenRecordDocument(KSRecord& record)
     const ui::DocumentTemplate* kind = Documents().FindTemplate(KSDocumentType(KSEntityOf(record)));
     if (!kind)
         return nullptr;
+    // A list's record does not know which of its long texts it holds only in part, and its window says so
+    // below their boxes: the window reads the row again, unless the record has changes of its own.
+    if (record.IsStored() && !record.PartsKnown() && !(record.GetState() & RecordBit::Row))
+        record.SetFlags(RecordBit::Row);
     // Reading the record as the document opens may find that its row has been deleted.
     return static_cast<KSDocument*>(Documents().Create(*kind, [&](ui::Document& empty) {
         auto& document = dynamic_cast<KSDocument&>(empty);

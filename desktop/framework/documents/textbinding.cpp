@@ -2,12 +2,16 @@
 
 #include "desktop/framework/app/app.h"
 #include "desktop/framework/documents/fieldtext.h"
+#include "desktop/framework/documents/texts.h"
 #include "platform/core/text.h"
+#include "platform/ui/boxnote.h"
 #include "platform/ui/texts.h"
 #include "records/base/layout.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +56,8 @@ KSTextValue KSValueOfField(const KSRecord& record, const KSField& field, ui::Tex
             .limit = LimitOf(record, field),
             .read = [field](const KSRecord& source) { return *TextIn(source, field); },
             .write = write,
-            .writesAtOnce = true};
+            .writesAtOnce = true,
+            .field = field};
 }
 
 KSTextBinding::KSTextBinding(QWidget& box, KSTextValue value, std::function<void()> onTyped)
@@ -82,6 +87,7 @@ void KSTextBinding::Load(const KSRecord& record, KSUpdate code)
 
     if (m_value.limitFor)
         HoldTo(m_value.limitFor(record));
+    NoteIfShownInPart(record);
     std::string text = m_value.read(record);
     if (isSameRecord && text == m_known && !offersNote)
         return;
@@ -151,6 +157,16 @@ void KSTextBinding::Show(const std::string& text)
     else if (m_value.note != KSNoteHeader::None)
         static_cast<QPlainTextEdit&>(m_box).moveCursor(QTextCursor::End);
     m_showing = false;
+}
+
+/// Also once the user has typed in the box, until the typed text is stored.
+void KSTextBinding::NoteIfShownInPart(const KSRecord& record)
+{
+    const auto isThisField = [&](const KSPartRead& part) {
+        return part.field.IsSame(*m_value.field, record);
+    };
+    const bool inPart = m_value.field && std::ranges::any_of(record.PartsRead(), isThisField);
+    ui::SetNoteBelow(m_box, inPart ? QString(DocumentTexts::ShownInPart) : QString());
 }
 
 void KSTextBinding::HoldTo(std::size_t limit)

@@ -4,12 +4,12 @@
 #include "desktop/framework/hints/updatehint.h"
 #include "platform/ui/text.h"
 #include "platform/ui/textlimit.h"
+#include "records/base/layout.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-class KSField;
 class QWidget;
 
 /// When a running log offers a note header, which reaches the record only if the user types.
@@ -38,6 +38,10 @@ struct KSTextValue {
     /// For a limit that depends on the record, such as the room that a path leaves: asked each time the box
     /// shows it, in the place of `limit`.
     std::function<std::size_t(const KSRecord&)> limitFor;
+
+    /// For a value that is a field of the record: the box says so when the field holds only a part of the
+    /// stored text (KSPartRead).
+    std::optional<KSField> field;
 };
 
 /// A text field of the record's class, with the limit that the class gives it. It is written at once, so
@@ -74,6 +78,7 @@ private:
     std::string BoxText() const;
     void Show(const std::string& text);
     void HoldTo(std::size_t limit);
+    void NoteIfShownInPart(const KSRecord& record);
 
     QWidget& m_box;
     KSTextValue m_value;

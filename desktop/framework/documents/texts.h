@@ -12,5 +12,8 @@ inline constexpr Text Truncated = "%s is %i characters long and will be truncate
 inline constexpr Text NoteHeader = "FROM:%s    DATE:%s";
 inline constexpr Text DiscardNew =
     "This new record cannot be stored as it is.\nDo you wish to throw it away and close its window?";
+inline constexpr Text ShownInPart =
+    "Only the part before a zero character is shown: another program stored that character, and this program "
+    "cannot read past it. The whole text stays stored unless you change it; a save then asks first.";
 
 } // namespace DocumentTexts

@@ -12,6 +12,8 @@
 #include "desktop/framework/settings/settings.h"
 #include "engine/results.h"
 #include "platform/ui/documentmanager.h"
+#include "platform/ui/messages.h"
+#include "records/base/layout.h"
 
 namespace {
 
@@ -27,9 +29,42 @@ KSVerdict CheckRequiredFields(KSRecord& record, const KSEntityDescription& entit
     return answer == ui::Answer::No ? KSVerdict::Skip : KSVerdict::Stop;
 }
 
+/// A changed text of which only the part before a zero character was read loses the rest when it is stored.
+/// The user decides first, whichever command stores it; No puts the part back, which the engine then leaves
+/// as it is stored.
+KSVerdict ConfirmReplacingPartsRead(KSRecord& record, const KSEntityDescription& entity)
+{
+    std::vector<KSPartRead> changed;
+    std::string names;
+    for (const KSPartRead& part : record.PartsRead()) {
+        if (!part.IsKept(record)) {
+            changed.push_back(part);
+            names += (names.empty() ? "" : ", ") + part.name;
+        }
+    }
+    if (changed.empty())
+        return KSVerdict::Proceed;
+    const KSRef<KSRecord> alive = &record;
+    const ui::Answer answer =
+        App().Batch().Confirm(OperationTexts::ReplacePartRead(names, entity.name(record)), KSPrompt::Any);
+    if (!alive || answer == ui::Answer::Cancel)
+        return KSVerdict::Stop;
+    if (answer == ui::Answer::No) {
+        for (const KSPartRead& part : changed)
+            part.field.Modify(record, [&]<class Value>(Value& value) {
+                if constexpr (std::is_same_v<Value, std::string>)
+                    value = part.part;
+            });
+        App().Broadcast({record, KSUpdate::Modified, RecordBit::Row});
+    }
+    return KSVerdict::Proceed;
+}
+
 KSVerdict AskBeforeStoring(KSRecord& record, const KSEntityDescription& entity)
 {
     KSVerdict verdict = KSConfirmStoring(record, KSPrompt::OnStore);
+    if (verdict == KSVerdict::Proceed)
+        verdict = ConfirmReplacingPartsRead(record, entity);
     if (verdict == KSVerdict::Proceed)
         verdict = CheckRequiredFields(record, entity);
     return verdict == KSVerdict::Proceed ? entity.beforeWrite(record) : verdict;

@@ -159,6 +159,10 @@ inline constexpr Text PathTooLong =
     "The path of this project, or of one below it, would be %1 characters long. The limit is %2.";
 inline constexpr Text MoveBelowItself = "Project '%1' can not be moved directly to a child Project.\n"
                                         "Unable to complete action.";
+inline constexpr Text ReplacePartRead =
+    "%1 of '%2' holds a zero character, stored by another program, after which this program cannot read it. "
+    "You have changed the part before it.\n\nStore your text, and lose what follows the zero character?\n"
+    "No keeps the text as it is stored, and stores your other changes.";
 inline constexpr Text DeletingNotification = "Deleting Notification information from the data source";
 
 } // namespace OperationTexts

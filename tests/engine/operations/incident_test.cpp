@@ -1,6 +1,7 @@
 #include "engine/datasource/odbcini.h"
 #include "platform/core/files.h"
 #include "platform/core/installation.h"
+#include "records/base/layout.h"
 #include "services/attachments/korfiles.h"
 #include "tests/engine/entitytest.h"
 #include "tests/support/childprocess.h"
@@ -204,6 +205,44 @@ TEST_P(ZeroCharacters, ATextThatTheDriverReadsOnlyUpToAZeroCharacterIsNeverWritt
     ASSERT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), 0);
     EXPECT_EQ(database.Value("SELECT Description, hex(WorkAround) FROM Incident"),
               "before, and now after|770078");
+}
+
+TEST_P(ZeroCharacters, EveryStoreLeavesWholeATextOfWhichTheRecordHoldsThePartBeforeTheZero)
+{
+    NewIncident("Crash", "/Open");
+    const struct {
+        std::string column;
+        const char* stored; ///< SQL
+        bool fromList;
+        bool remade; ///< From the values alone, as another program's call makes it.
+        const char* hexAfter;
+    } cases[] = {
+        {"Description", "'abc' || X'00' || 'def' || X'00' || 'xyz'", false, false, "616263006465660078797A"},
+        {"Description", "'abc' || X'00' || 'def'", true, false, "61626300646566"},
+        {"Description", "X'00' || 'xyz'", false, false, "0078797A"}, // read as empty, and written as NULL
+        {"Description", "'abc' || X'00' || 'def'", false, true, "61626300646566"},
+        {"Subject", "'Crash' || X'00' || 'def'", true, false, "437261736800646566"},
+    };
+    for (const auto& c : cases) {
+        database.Execute("UPDATE Incident SET Subject = 'Crash', Description = NULL");
+        database.Execute("UPDATE Incident SET " + c.column + " = " + c.stored);
+        KSIncidentList list;
+        if (c.fromList) {
+            ASSERT_EQ(KEFetchIncidents(&list, nullptr, nullptr, FreshRow), 0);
+        }
+        KSIncident& read = c.fromList ? *list.GetAt(0) : Fetched(1, FreshRow);
+        KSIncident& incident = read;
+        if (c.remade) {
+            incident.SetPartsRead({});
+            incident.SetFlags(RecordBit::NotStored);
+        }
+        incident.ActualTime = incident.ActualTime == NullInt ? 1 : incident.ActualTime + 1;
+        errors.clear();
+        ASSERT_EQ(KEModifyIncident(&incident, nullptr, KEFlag::Row), 0) << c.stored;
+        EXPECT_EQ(database.Value("SELECT hex(" + c.column + ") FROM Incident"), c.hexAfter) << c.stored;
+        EXPECT_EQ(errors.size(), 1U) << c.stored;
+        EXPECT_EQ(database.Value("SELECT ActualTime FROM Incident"), std::to_string(incident.ActualTime));
+    }
 }
 
 TEST_P(IncidentOperations, TheOlderOfTwoWritersIsRefusedWhateverItWrites)

@@ -326,6 +326,57 @@ TEST_P(ZeroCharacterLimits, ATextWithAZeroCharacterFromAnotherProgramStaysWholeW
     EXPECT_FALSE(IsEnabled(Cmd::Update));
 }
 
+TEST_P(ZeroCharacterLimits, ATypedChangeOfATextReadUpToAZeroCharacterAsksBeforeTheRestIsLost)
+{
+    StoreIncident("Crash", Tools());
+    const struct {
+        Answer answer;
+        const char* description; ///< Stored, as hex where it is whole.
+    } cases[] = {
+        {Answer::Cancel, "616263006465660078797A"},
+        {Answer::No, "616263006465660078797A"},
+        {Answer::Yes, "abc\r\n\r\nFROM:admin    DATE:"},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        database.Execute("UPDATE Incident SET Subject = 'Crash', "
+                         "Description = 'abc' || X'00' || 'def' || X'00' || 'xyz'");
+        Open(Fetched("Crash"));
+        EXPECT_THAT(TextOf(Form(), "description"), testing::StartsWith("abc"));
+        EXPECT_THAT(TextOf(Form(), "descriptionNoteText"), testing::HasSubstr("zero character"));
+        EXPECT_TRUE(Find<QWidget>(Form(), "descriptionNote").isVisible());
+
+        Type(Form(), "subject", "Crash at start");
+        Focus(Form(), "description");
+        Press("Ctrl+End");
+        for (const char* key : {"o", "k"})
+            Press(key);
+        ExpectMessage("Description of 'Crash at start' holds a zero character", c.answer);
+        if (c.answer == Answer::No)
+            ExpectMessage("Description holds a zero character, stored by another program");
+        Trigger(Cmd::Update);
+        VerifyExpectations();
+
+        const bool stored = c.answer != Answer::Cancel;
+        EXPECT_EQ(Stored("Subject"), stored ? "Crash at start" : "Crash");
+        if (c.answer == Answer::Yes) {
+            EXPECT_THAT(Stored("Description"), testing::StartsWith(c.description));
+            EXPECT_THAT(Stored("Description"), testing::EndsWith("ok"));
+            EXPECT_FALSE(Find<QWidget>(Form(), "descriptionNote").isVisible());
+        } else {
+            EXPECT_EQ(Stored("hex(Description)"), c.description);
+            EXPECT_EQ(IsEnabled(Cmd::Update), !stored);
+        }
+        if (c.answer == Answer::No) {
+            EXPECT_THAT(TextOf(Form(), "description"),
+                        testing::AllOf(testing::StartsWith("abc\n"), testing::Not(testing::HasSubstr("ok"))));
+        }
+        // The program offers to store what is left as it ends.
+        if (!stored)
+            ExpectMessage("has changed", Answer::No);
+    }
+}
+
 TEST_P(IncidentLimits, ANoteAndItsHeaderAreStoredWithTheLineBreaksOfTheNoteHeader)
 {
     OpenWithDescription("one\ntwo");
