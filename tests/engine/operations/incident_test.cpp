@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 
@@ -338,7 +339,11 @@ TEST_P(IncidentOperations, AStoredFileTakesOneSyncForItsBytesAndOneForItsId)
     // What the saving program does to the store and its files that a power failure could take back.
     const auto steps = [&](const fs::path& file) {
         const fs::path log = directory / "calls";
-        ChildProcess attacher({"strace", "-f", "-y", "-qq", "-o", log, "-e",
+        // A leak checker, where the build has one, cannot work in a traced process.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        ChildProcess attacher({"env",
+                               "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0",
+                               "strace", "-f", "-y", "-qq", "-o", log, "-e",
                                "trace=fsync,fdatasync,link,linkat,rename,renameat,renameat2",
                                core::ProgramDirectory() / "../tests/attacher", database.Name(),
                                TestDatabase::Administrator, TestDatabase::Password, store, file});
