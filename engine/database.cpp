@@ -222,8 +222,8 @@ void KEDatabase::OpenSession()
         connection->onWarnings = m_onWarnings;
         const std::scoped_lock lock(m_connectionMutex);
         m_connection = std::move(connection);
-    } catch (const odbc::Error&) {
-        throw KEFailure{KEResult::NoConnection};
+    } catch (const odbc::Error& error) {
+        throw KEFailure{.result = KEResult::NoConnection, .told = error.diagnostics};
     }
     Secure();
 }
@@ -235,8 +235,8 @@ void KEDatabase::ReconnectIfLost()
         return;
     try {
         m_connection->Reconnect(m_credentials);
-    } catch (const odbc::Error&) {
-        throw KEFailure{KEResult::NoConnection};
+    } catch (const odbc::Error& error) {
+        throw KEFailure{.result = KEResult::NoConnection, .told = error.diagnostics};
     }
     Secure();
 }

@@ -189,6 +189,7 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
 {
     int result = KEResult::Failed;
     odbc::Diagnostics diagnostics;
+    odbc::Diagnostics told;
     std::string reason;
     try {
         work();
@@ -196,6 +197,7 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
     } catch (const KEFailure& failure) {
         result = failure.result;
         reason = failure.reason;
+        told = failure.told;
     } catch (const odbc::Error& error) {
         diagnostics = error.diagnostics;
     } catch (const std::exception& error) {
@@ -207,6 +209,7 @@ int KEEngine::Attempt(const std::function<void()>& work, bool writing)
         m_database.Rollback();
         m_transactionFailure = result;
     }
+    errors.Report(told, writing);
     if (const int answer = errors.Report(diagnostics, writing))
         result = answer;
     if (!reason.empty())

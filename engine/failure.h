@@ -11,6 +11,9 @@
 struct KEFailure {
     int result;
     std::string reason{};
+    /// What the driver said of a failure that has a result of its own, such as a connection that could not be
+    /// made: the message handler hears it, and its answer leaves the result as it is.
+    odbc::Diagnostics told{};
 };
 
 /// Passes on the failure of a nested operation or of another library.

@@ -3,6 +3,7 @@
 #include "admin/app/consoleapp.h"
 #include "admin/texts.h"
 #include "desktop/framework/app/recordcache.h"
+#include "desktop/framework/app/session.h"
 #include "desktop/framework/commands.h"
 #include "desktop/framework/lists/entitylists.h"
 #include "desktop/framework/texts.h"
@@ -71,9 +72,10 @@ KAReportListWindow::KAReportListWindow(const QString& title)
 void KAHandleListWindows(ui::CommandTarget& target)
 {
     for (const KSNamedWindow* named : ListWindows) {
-        target.Handle(named->command, [named] { named->Show(); }).CheckedWhen([named] {
-            return named->FindOpen() != nullptr;
-        });
+        // A logged-off console has no records to list.
+        target.Handle(named->command, [named] { named->Show(); })
+            .When([] { return App().Session().IsLoggedOn(); })
+            .CheckedWhen([named] { return named->FindOpen() != nullptr; });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/errors/errordisplay.h"
 #include "engine/kordata.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -11,8 +12,13 @@ namespace {
 /// The class of a warning; the engine's own ones are notes, which it tells only.
 constexpr std::string_view WarningClass = "01";
 
+/// The classes of a connection that cannot be made, an authorization that the server refused, and a data
+/// source that the driver manager cannot use.
+constexpr std::string_view ConnectionClasses[] = {"08", "28", "IM"};
+
 thread_local KSDBMessage lastMessage;
 thread_local std::vector<KSDBMessage> notes;
+thread_local std::optional<KSDBMessage> connectionFailure;
 
 } // namespace
 
@@ -33,6 +39,9 @@ int DatabaseMessageCallback(KEErrorInfo* error)
         return KSResult::DatabaseError;
     }
     lastMessage = *error;
+    if (std::ranges::any_of(ConnectionClasses,
+                            [&](std::string_view c) { return error->SqlState.starts_with(c); }))
+        connectionFailure = *error;
     return KSResult::DatabaseError;
 }
 
@@ -44,4 +53,9 @@ const KSDBMessage& LastDatabaseMessage()
 std::vector<KSDBMessage> TakeDatabaseNotes()
 {
     return std::exchange(notes, {});
+}
+
+std::optional<KSDBMessage> TakeConnectionFailure()
+{
+    return std::exchange(connectionFailure, std::nullopt);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/errorinfo.h"
 
+#include <optional>
 #include <vector>
 
 using KSDBMessage = KEErrorInfo;
@@ -19,3 +20,7 @@ const KSDBMessage& LastDatabaseMessage();
 
 /// The notes that this thread's calls have told since the last time, which are then forgotten.
 std::vector<KSDBMessage> TakeDatabaseNotes();
+
+/// Why the latest connection that this thread's calls tried could not be made, as the driver or the server
+/// said, if it has not been taken since; it is then forgotten.
+std::optional<KSDBMessage> TakeConnectionFailure();

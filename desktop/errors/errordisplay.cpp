@@ -16,6 +16,10 @@ namespace {
 
 constexpr ui::Text UnknownError = "Unknown Application Error [%1]";
 constexpr std::string_view MissingTableState = "S0002";
+/// The results of a connection that could not be made, which the driver's reason follows.
+constexpr int ConnectionResults[] = {KEResult::NoConnection, KEResult::ConnectFailed,
+                                     KSLogonResult::NoConnection};
+constexpr const char* ConnectionFailureSeparator = "\n\n";
 
 /// A bare number is a code that is reserved in its library's range, and has no other name than its message.
 constexpr struct Message {
@@ -115,7 +119,13 @@ std::string ErrorMessageText(int result)
     if (result == KSResult::DatabaseError)
         return Describe(LastDatabaseMessage());
     const auto* message = std::ranges::find(Messages, result, &Message::result);
-    return message != std::end(Messages) ? message->text : ui::FromQt(UnknownError(result));
+    std::string text = message != std::end(Messages) ? message->text : ui::FromQt(UnknownError(result));
+    // A connection that could not be made says why, as the server or the driver told it.
+    if (std::ranges::find(ConnectionResults, result) != std::end(ConnectionResults)) {
+        if (const std::optional<KSDBMessage> failure = TakeConnectionFailure())
+            text += ConnectionFailureSeparator + Describe(*failure);
+    }
+    return text;
 }
 
 bool DisplayErrorMessage(int result)

@@ -63,16 +63,17 @@ TEST_F(Console, ALoggedOffConsoleShowsNothingOfTheDataSourceUntilTheNextLogon)
     Trigger(Cmd::Close);
     const QString program = QGuiApplication::applicationDisplayName();
     const QString titled = program + " [" + ui::ToQt(database.Name()) + "]";
-    const ui::Command* needingLogon[] = {&Cmd::NewUser,        &Cmd::NewGroup,      &Cmd::NewReport,
-                                         &Cmd::Import,         &Cmd::Export,        &Cmd::Configure,
-                                         &Cmd::DumpDatasource, &Cmd::LoadDatasource};
+    const ui::Command* needingLogon[] = {&Cmd::NewUser,        &Cmd::NewGroup,       &Cmd::NewReport,
+                                         &Cmd::Import,         &Cmd::Export,         &Cmd::Configure,
+                                         &Cmd::DumpDatasource, &Cmd::LoadDatasource, &Cmd::WindowProjects,
+                                         &Cmd::WindowGroups,   &Cmd::WindowUsers,    &Cmd::WindowReports};
     EXPECT_EQ(Frame().windowTitle(), titled);
 
+    Trigger(Cmd::WindowUsers);
     Trigger(Cmd::Logoff);
     Screenshot(Frame(), "console-loggedoff");
     EXPECT_EQ(Frame().windowTitle(), program);
     EXPECT_THAT(Captions(), ElementsAre("Groups - (0 items found)", "Users - (0 items found)"));
-    Trigger(Cmd::WindowUsers);
     EXPECT_FALSE(IsEnabled(Cmd::OpenSelection));
     for (const ui::Command* command : needingLogon)
         EXPECT_FALSE(IsEnabled(*command)) << command->text.View();

@@ -46,12 +46,25 @@ TEST_P(Logons, AreRefusedWithTheReason)
         {"admin", "secret", LogonFlag::Administrator, KEResult::Ok},
     };
     for (const auto& c : cases) {
+        errors.clear();
         EXPECT_EQ(Logon(c.user, c.password, c.flags), c.result) << c.user << " " << c.password;
         EXPECT_EQ(Fetch(), c.result ? KEResult::NotLoggedOn : KEResult::Ok);
+        // A server that refuses the connection says why, and the handler hears it; the result stays.
+        if (c.result == KEResult::ConnectFailed) {
+            ASSERT_EQ(errors.size(), 1u) << c.password;
+            EXPECT_THAT(errors[0].Message, testing::HasSubstr("password")) << c.password;
+            EXPECT_EQ(errors[0].DataSource, database.Name());
+        } else {
+            EXPECT_TRUE(errors.empty()) << c.user << " " << c.password;
+        }
     }
 
+    errors.clear();
     KSLogonBlock nowhere("No such source", "admin", "secret");
     EXPECT_EQ(KELogon(&nowhere), KEResult::ConnectFailed);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].SqlState, "IM002");
+    errors.clear();
     EXPECT_EQ(KELogon(nullptr), KEResult::NullArgument);
     EXPECT_TRUE(errors.empty());
 }

@@ -71,7 +71,11 @@ TEST_F(Logon, PassesTheEnginesResultOnAndRemembersTheUserByRole)
     EXPECT_EQ(next.UserId(), "ann");
     EXPECT_THAT(*core::ReadFile(ui::Profile::File()), testing::Not(testing::HasSubstr("secret")));
 
+    // Without a message handler of the program's, the engine's own box says why each try failed: the plain
+    // one, and the one on which the driver may ask.
     database.TakeOffline();
+    ExpectMessage("connect failed");
+    ExpectMessage("connect failed");
     EXPECT_EQ(LogOn(block, "ann", "secret"), KSLogonResult::NoConnection);
 }
 

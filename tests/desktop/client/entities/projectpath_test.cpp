@@ -161,7 +161,7 @@ TEST_P(ProjectPath, NewProjectSaysSoBeforeItOpensAWindowWhereThePathLeavesNoRoom
 
     App().Settings().DefProject = full;
     ExpectMessage("whose path leaves no room for a name in the 255 characters of a project's path.\n"
-                  "Choose another Default Project in Preferences.");
+                  "Select another project in the browser, or choose another Default Project in Preferences.");
     Trigger(Cmd::NewProject);
     VerifyExpectations();
     EXPECT_THAT(Captions(), testing::Not(testing::Contains(testing::StartsWith("Project"))));

@@ -35,6 +35,29 @@ TEST_F(Session, AWrongPasswordSaysSoAndAsksAgain)
     EXPECT_EQ(frame->windowTitle().toStdString(), "Korvane [" + database.Name() + "]");
 }
 
+class OnAServer : public OperationsTest {
+protected:
+    OnAServer() : OperationsTest(DatabaseKind::PostgreSQL) {}
+};
+
+TEST_F(OnAServer, AConnectionThatTheServerRefusesSaysWhyAndAsksAgain)
+{
+    Trigger(Cmd::Logoff);
+    ExpectLogon("admin", "wrong");
+    ExpectDialog("Korvane", [](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_THAT(box->text().toStdString(), testing::StartsWith("Can not access data source\n\n"));
+        EXPECT_THAT(box->text().toStdString(), testing::HasSubstr("password authentication failed"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    ExpectLogon();
+    Trigger(Cmd::Logon);
+    EXPECT_TRUE(IsEnabled(Cmd::Logoff));
+    // Told once: a later failure without a reason of its own does not borrow this one.
+    EXPECT_EQ(ErrorMessageText(KSLogonResult::NoConnection), "Can not access data source");
+}
+
 TEST_F(Session, AnOperationOffersALogonAndTheChangesOutlastIt)
 {
     KSContact& contact = StoreContact("Ann", "Lee");
