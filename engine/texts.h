@@ -38,9 +38,10 @@ inline constexpr char TooManyFiles[] =
 inline constexpr char BusyReading[] =
     "Another program holds the database and did not let go of it in time. Try again once it lets go.";
 inline constexpr char KeptInALog[] =
-    "Another program that has the database file %s open keeps it in a write-ahead log. On this system "
-    "Korvane keeps SQLite databases in the rollback journal, as its locks in a log could be lost to other "
-    "closes of the file, and it saves nothing into a file that stays in a log. Close the other programs that "
-    "use the database, and log on again.";
+    "Another program, or another connection of this program that is not Korvane's, has the database file %s "
+    "open and keeps it in a write-ahead log. On this system Korvane keeps SQLite databases in the rollback "
+    "journal, as its locks in a log could be lost to other closes of the file, and it saves nothing into a "
+    "file that stays in a log. Close the other programs and connections that use the database, and log on "
+    "again.";
 inline constexpr char CounterExhausted[] = "The database has run out of numbers for new records.";
 } // namespace KEText

@@ -81,7 +81,8 @@ enum {
                                  * mount. Or another program held the database for longer than its data
                                  * source's Timeout: nothing was changed then, and the same call may succeed
                                  * once it lets go. Unless the logon was KI_LOGON_QUIET, the reason is told
-                                 * too: in a box, or on standard error. */
+                                 * too, in a box. A program without a display logs on quiet (see KILogon),
+                                 * and has the result alone. */
     KI_LOGON_REFUSED = -4000,   /* The logon dialog could not connect. */
     KI_WRONG_RESULTS = -5000,   /* The current results are records of another kind. */
     KI_BAD_INDEX = -5001,       /* The index is outside the current results. */

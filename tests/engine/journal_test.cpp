@@ -700,7 +700,6 @@ TEST_F(Journals, ASaveWithNoDescriptorLeftFailsWithinTheTimeoutAndSaysThatTooMan
     // Every call connects, and needs descriptors for the database's files and for their locks: with a few
     // left, one of those is the one that is missing.
     ASSERT_EQ(Logon(database.Name(), 0), KEResult::Ok);
-    bool toldOnce = false;
     for (int left = 0; left <= 8; ++left) {
         messages.clear();
         const auto start = std::chrono::steady_clock::now();
@@ -712,12 +711,12 @@ TEST_F(Journals, ASaveWithNoDescriptorLeftFailsWithinTheTimeoutAndSaysThatTooMan
         EXPECT_LT(Since(start), 5000ms) << left;
         if (result == KEResult::Ok)
             continue;
+        // Also where not even the connection could be made.
+        EXPECT_THAT(messages, testing::Not(testing::IsEmpty())) << left;
         EXPECT_THAT(messages, testing::Each(HasSubstr("HY014 This program has too many files open"))) << left;
-        toldOnce = toldOnce || !messages.empty();
         messages.clear();
         EXPECT_EQ(InsertAccount("Left" + std::to_string(left)), KEResult::Ok) << "Nothing is left locked";
     }
-    EXPECT_TRUE(toldOnce);
 }
 
 } // namespace
