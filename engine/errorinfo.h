@@ -22,9 +22,13 @@ struct KEErrorInfo {
     std::int32_t ThirdNumber = None;
     std::int32_t FourthNumber = None;
 
-    /// A note or refusal in the engine's own words, rather than a diagnostic of the database: its state's
-    /// subclass begins with K, as "01K00" and "HYK00" do, which no database uses.
-    bool IsEnginesOwn() const { return SqlState.size() == 5 && SqlState[2] == 'K'; }
+    /// The engine's words in a standard state, such as those of a wait that ran out or was stopped.
+    bool OwnWords = false;
+
+    /// A note, refusal or error in the engine's own words, rather than a diagnostic of the database: its
+    /// state's subclass begins with K, as "01K00" and "HYK00" do, which no database uses, or its words are
+    /// the engine's.
+    bool IsEnginesOwn() const { return OwnWords || (SqlState.size() == 5 && SqlState[2] == 'K'); }
 
     int Show(const std::string& text) const
     {

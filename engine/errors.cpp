@@ -49,7 +49,8 @@ int KEErrorReporter::Report(const odbc::Diagnostics& diagnostics, bool writing) 
                           .DataSource = dataSource,
                           .SecondName = user,
                           .SqlState = state,
-                          .NativeCode = diagnostic.nativeCode};
+                          .NativeCode = diagnostic.nativeCode,
+                          .OwnWords = diagnostic.ownWords || busy || tooManyFiles};
         const KEMessageHandler installed = handler;
         if (const int result = installed ? installed(&error) : Ask(error))
             return result;

@@ -48,5 +48,5 @@ inline constexpr char TooManyFiles[] = "HY014";
 /// Ends the operation with an error that reaches the user like one of the database's.
 [[noreturn]] inline void Refuse(const char* state, const std::string& message)
 {
-    throw odbc::Error(odbc::Diagnostics{{state, message}});
+    throw odbc::Error(odbc::Diagnostics{{.state = state, .message = message, .ownWords = true}});
 }

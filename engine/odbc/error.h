@@ -12,6 +12,7 @@ struct Diagnostic {
     std::string state; ///< SQLSTATE.
     std::string message;
     int nativeCode = 0;
+    bool ownWords = false; ///< The program's words, rather than the driver's or the database's.
 };
 
 using Diagnostics = std::vector<Diagnostic>;

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -81,7 +83,14 @@ TEST_P(SavingBesideAHolder, ShowsTheWaitKeepsPaintingAndCanBeStoppedWithTheEditK
         EXPECT_TRUE(WaitUntil([&] { return paints.count > 0; })) << "The window paints while it waits";
         Click(dialog, "stopWaiting");
     });
-    ExpectMessage("You stopped waiting for another program that holds the database, and nothing was saved");
+    // The engine's own words, as they stand.
+    ExpectDialog("Korvane", [](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        EXPECT_THAT(box.text().toStdString(),
+                    testing::StartsWith("You stopped waiting for another program that holds the database, "
+                                        "and nothing was saved"));
+        box.button(QMessageBox::Ok)->click();
+    });
     const auto start = std::chrono::steady_clock::now();
     Press("Ctrl+S");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);

@@ -238,20 +238,27 @@ TEST_F(ErrorMessages, TheEnginesOwnWordsStandAloneAndTheDatabasesSayWhereTheyCam
         "other "
         "folders. Programs that save through different names would destroy it, so Korvane does not use it. "
         "Remove the other names of the file, and keep only this one.";
+    constexpr const char* Stopped = "You stopped waiting for another program that holds the database.";
     const struct {
         const char* state;
         const char* message;
-        bool note; // It fails nothing, and is shown with the next result.
+        bool ownWords; // In a standard state.
+        bool note;     // It fails nothing, and is shown with the next result.
         std::string shown;
     } cases[] = {
-        {"01K00", "Description holds a zero character.", true, "Description holds a zero character."},
-        {"HYK00", Refusal, false, Refusal},
-        {"23000", "UNIQUE constraint failed", false, "KorLite::ann::[23000]::UNIQUE constraint failed"},
-        {"HY000", "disk full", false, "KorLite::ann::[HY000]::disk full"},
+        {"01K00", "Description holds a zero character.", false, true, "Description holds a zero character."},
+        {"HYK00", Refusal, false, false, Refusal},
+        {"HY008", Stopped, true, false, Stopped},
+        {"23000", "UNIQUE constraint failed", false, false,
+         "KorLite::ann::[23000]::UNIQUE constraint failed"},
+        {"HY000", "disk full", false, false, "KorLite::ann::[HY000]::disk full"},
     };
     for (const auto& c : cases) {
-        KEErrorInfo error{
-            .Message = c.message, .DataSource = "KorLite", .SecondName = "ann", .SqlState = c.state};
+        KEErrorInfo error{.Message = c.message,
+                          .DataSource = "KorLite",
+                          .SecondName = "ann",
+                          .SqlState = c.state,
+                          .OwnWords = c.ownWords};
         const int result = DatabaseMessageCallback(&error);
         ExpectDialog("Korvane", [&](QDialog& dialog) {
             auto& box = dynamic_cast<QMessageBox&>(dialog);
