@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -58,6 +59,22 @@ int WidestBox(const QWidget& box)
     return width <= SmallScreen ? width : std::min(width - LeftToOthers, Widest);
 }
 
+/// A box with a short text is as narrow as the text, and its window's title bar, with its buttons, would cut
+/// the caption off: a row of no height below the rest keeps the box wide enough for the caption whole.
+void KeepCaptionWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    // What a title bar takes besides its caption: the window's icon and three buttons, at most.
+    constexpr int TitleBarRoom = 160;
+    const QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    const int width =
+        std::min(QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarRoom, WidestBox(box) / 2);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 /// Each unbroken run of characters wider than `room` loses its middle to "…", so both of its ends show.
 QString WithLongWordsCut(const QString& text, const QFontMetrics& metrics, int room)
 {
@@ -86,6 +103,7 @@ Answer Show(const QString& text, Severity severity, Buttons buttons, const QStri
                     text, ButtonsOf(buttons), DialogParent());
     box.setTextFormat(Qt::PlainText);
     FitLongWords(box);
+    KeepCaptionWhole(box);
     if (buttons == Buttons::YesNoAllCancel) {
         box.button(QMessageBox::YesToAll)->setText(Texts::YesAll);
         box.button(QMessageBox::NoToAll)->setText(Texts::NoAll);

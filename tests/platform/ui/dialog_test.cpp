@@ -86,6 +86,18 @@ TEST_F(DialogTest, ABoxThatNobodyExpectedFailsTheTest)
     EXPECT_NONFATAL_FAILURE(VerifyExpectations(), "Never");
 }
 
+TEST_F(DialogTest, AShortMessageLeavesItsCaptionRoomInTheTitleBar)
+{
+    const QString caption = QStringLiteral("Korvane Security");
+    ExpectDialog("Korvane Security", [&](QDialog& dialog) {
+        Screenshot(dialog, "short-message");
+        EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(caption) + 100);
+        dialog.close();
+    });
+    ui::ShowMessage(QStringLiteral("No"), ui::Severity::Error, ui::Buttons::Ok, caption);
+    VerifyExpectations();
+}
+
 TEST_F(DialogTest, ALibrarysMessageShowsTheIconOfItsKind)
 {
     const struct {
