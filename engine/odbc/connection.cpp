@@ -181,17 +181,24 @@ void Connection::Run(const std::string& sql, const Values& parameters,
     // A statement leaves the cache while it runs: a handler may run the same text again, and one that
     // fails half way is not trusted a second time.
     auto entry = m_prepared.extract(sql);
-    const std::shared_ptr<Statement> statement = entry ? entry.mapped() : NewStatement();
-    if (!entry)
-        statement->Prepare(sql);
-
-    statement->Bind(parameters);
+    std::shared_ptr<Statement> statement = entry ? entry.mapped() : nullptr;
+    if (statement)
+        statement->Bind(parameters);
     using enum WaitPolicy::Statements;
     const bool retryable = m_waits.statements == Any || (m_waits.statements == First && !m_transactionBegun);
     bool tried = false;
     Patiently(retryable, [&] {
-        if (std::exchange(tried, true))
+        // SQLite reads the schema as it prepares a statement, and may find the database held as a writer
+        // takes it: the prepare waits as the statement does.
+        if (!statement) {
+            const std::shared_ptr<Statement> prepared = NewStatement();
+            prepared->Prepare(sql);
+            prepared->Bind(parameters);
+            statement = prepared;
+        } else if (tried) {
             SQLFreeStmt(*statement, SQL_CLOSE);
+        }
+        tried = true;
         m_transactionBegun = !m_autocommit;
         ExecuteCancellable(*statement);
     });

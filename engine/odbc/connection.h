@@ -73,6 +73,7 @@ enum class Conformance { Api, CallLevel };
 //   logoff, the lock and the transactions included, with words that say why; other threads wait for the
 //   engine's lock. In the programs with windows, nothing comes up that the user did not start
 //   (ui::HoldUnasked).
+// - A statement's prepare, in which SQLite reads the schema, is tried with the statement, as part of it.
 // - Where it does not apply: the catalogue calls (QueryTables, QueryColumns) and the statements that others
 //   run through NativeHandle, which wait for one try.
 

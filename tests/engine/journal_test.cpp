@@ -151,6 +151,25 @@ TEST_F(Journals, OfANewDataSourceAreAWriteAheadLogThatNoReaderHoldsUp)
     EXPECT_THAT(messages, testing::IsEmpty());
 }
 
+TEST_F(Journals, ALogonWaitsForAWriterThatKeepsNewReadersOutOfTheRollbackJournal)
+{
+    const TestDatabase database(DatabaseKind::SQLite);
+    database.ChangeSetting("Timeout", "Timeout = 10000");
+    ASSERT_EQ(Shell(database, "PRAGMA journal_mode = delete"), "delete");
+    // The writer waits for the reader to let go, and keeps every new reader out meanwhile: a new connection
+    // cannot even read the schema to prepare its first statement.
+    const auto reader = Holding(database, "BEGIN; SELECT count(*) FROM Users;", 5);
+    ChildProcess writer(
+        {"sqlite3", "-batch", "-cmd", ".timeout 1500", database.File(), "UPDATE Users SET UserID = UserID;"});
+    std::this_thread::sleep_for(300ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Logon(database.Name()), KEResult::Ok);
+    EXPECT_GT(Since(start), 500ms) << "The writer gave up first";
+    EXPECT_THAT(messages, testing::IsEmpty());
+    EXPECT_NE(writer.Wait(), 0) << "The writer found the reader there throughout";
+}
+
 TEST_F(Journals, NoSettingOfTheDataSourceWeakensAConnection)
 {
     const struct {
