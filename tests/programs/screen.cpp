@@ -3,8 +3,10 @@
 #include "tests/support/eventually.h"
 #include "tests/support/xserver.h"
 
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 
 Screen::Screen(Workstation& workstation) : m_workstation(workstation)
 {
@@ -20,10 +22,14 @@ Screen::Screen(Workstation& workstation) : m_workstation(workstation)
 
 Screen::~Screen()
 {
-    // A server that is killed leaves its socket behind.
+    // A server that is killed leaves its socket behind, so it is asked to end first. One that does not, as a
+    // busy machine has seen, is killed as its object goes: the next server takes another display, and a
+    // destructor that threw would end every test of the program.
     m_windowManager.reset();
     m_server->Signal(SIGTERM);
-    m_server->Wait();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_server->HasEnded() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 Screen& Screen::In(const std::string& title)
