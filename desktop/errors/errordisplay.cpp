@@ -16,6 +16,7 @@ namespace {
 
 constexpr ui::Text UnknownError = "Unknown Application Error [%1]";
 constexpr std::string_view MissingTableState = "S0002";
+constexpr std::string_view CancelledState = "HY008";
 /// The results of a connection that could not be made, which the driver's reason follows.
 constexpr int ConnectionResults[] = {KEResult::NoConnection, KEResult::ConnectFailed,
                                      KSLogonResult::NoConnection};
@@ -132,8 +133,11 @@ bool DisplayErrorMessage(int result)
 {
     for (const KSDBMessage& note : TakeDatabaseNotes())
         ui::ShowMessage(ui::ToQt(Describe(note)), ui::Severity::Warning);
+    // What the user stopped went wrong for nobody.
+    const bool stopped =
+        result == KSResult::DatabaseError && LastDatabaseMessage().SqlState == CancelledState;
     if (const std::string text = ErrorMessageText(result); !text.empty())
-        ui::ShowMessage(ui::ToQt(text), result < 0 ? ui::Severity::Error : ui::Severity::Warning);
+        ui::ShowMessage(ui::ToQt(text), result < 0 && !stopped ? ui::Severity::Error : ui::Severity::Warning);
     return result == KEResult::Ok;
 }
 

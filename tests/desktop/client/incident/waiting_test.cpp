@@ -89,6 +89,7 @@ TEST_P(SavingBesideAHolder, ShowsTheWaitKeepsPaintingAndCanBeStoppedWithTheEditK
         EXPECT_THAT(box.text().toStdString(),
                     testing::StartsWith("You stopped waiting for another program that holds the database, "
                                         "and nothing was saved"));
+        EXPECT_EQ(box.icon(), QMessageBox::Warning) << "Nothing went wrong";
         box.button(QMessageBox::Ok)->click();
     });
     const auto start = std::chrono::steady_clock::now();
