@@ -51,37 +51,22 @@ fs::path Beside(const fs::path& file, const char* suffix)
     return companion;
 }
 
-std::string SecondNames(const fs::path& file, nlink_t links)
-{
-    return "The database file " + file.string() + " has " + std::to_string(links) +
-           " names, hard links in this or other folders. Programs that save through different names would "
-           "destroy it, so Korvane does not use it. Remove the other names of the file, and keep only this "
-           "one.";
-}
-
-std::string Moved(const fs::path& file)
-{
-    return "The database file " + file.string() +
-           " is no longer where this session opened it: it was moved, renamed or replaced. Nothing of this "
-           "change was saved, as programs that use the file where it is now would never see it. Log on "
-           "again, "
-           "to a data source that names the file where it is now.";
-}
-
-std::string CompanionMoved(const fs::path& companion, const fs::path& file)
-{
-    return "The file " + companion.string() + " beside the database file " + file.string() +
-           " is no longer the one that this session saves through: it was moved, renamed or removed. Nothing "
-           "of this change was saved, as other programs would never see it. Log on again.";
-}
-
-std::string OpenUnderAnotherName(const fs::path& file)
-{
-    return "Another program has the database file " + file.string() +
-           " open under another name, as the file was moved or linked while that program worked on it. Saves "
-           "through two names would be lost, so Korvane does not use the file now. Log on again once that "
-           "program has let go of it.";
-}
+constexpr char SecondNames[] =
+    "The database file %s has %lu names, hard links in this or other folders. Programs that save through "
+    "different names would destroy it, so Korvane does not use it. Remove the other names of the file, "
+    "and keep only this one.";
+constexpr char Moved[] =
+    "The database file %s is no longer where this session opened it: it was moved, renamed or replaced. "
+    "Nothing of this change was saved, as programs that use the file where it is now would never see it. "
+    "Log on again, to a data source that names the file where it is now.";
+constexpr char CompanionMoved[] =
+    "The file %s beside the database file %s is no longer the one that this session saves through: it was "
+    "moved, renamed or removed. Nothing of this change was saved, as other programs would never see it. "
+    "Log on again.";
+constexpr char OpenUnderAnotherName[] =
+    "Another program has the database file %s open under another name, as the file was moved or linked "
+    "while that program worked on it. Saves through two names would be lost, so Korvane does not use the "
+    "file now. Log on again once that program has let go of it.";
 
 } // namespace
 
@@ -108,11 +93,11 @@ std::string DatabaseFile::SaveRefusal() const
     if (opened.empty() && m_connected)
         opened.push_back(*m_connected);
     if (opened.empty() || !StillNamed(opened, Now(m_path)))
-        return Moved(m_path);
+        return core::Format(Moved, m_path.c_str());
     for (const char* suffix : {Log, SharedMemory}) {
         const fs::path companion = Beside(m_path, suffix);
         if (!StillNamed(odbc::SqliteFilesOpenedAs(companion), Now(companion)))
-            return CompanionMoved(companion, m_path);
+            return core::Format(CompanionMoved, companion.c_str(), m_path.c_str());
     }
     return {};
 }
@@ -120,7 +105,7 @@ std::string DatabaseFile::SaveRefusal() const
 std::string DatabaseFile::ConnectionRefusal() const
 {
     if (nlink_t links = 0; Now(m_path, &links) && links > 1)
-        return SecondNames(m_path, links);
+        return core::Format(SecondNames, m_path.c_str(), static_cast<unsigned long>(links));
     if (std::string refusal = SaveRefusal(); !refusal.empty())
         return refusal;
     return OtherNameRefusal();
@@ -140,7 +125,7 @@ std::string DatabaseFile::OtherNameRefusal() const
             !AnyLockedByOthers(odbc::SqliteFilesOpenedAs(m_path, true)))
             return {};
         if (ask == Asks)
-            return OpenUnderAnotherName(m_path);
+            return core::Format(OpenUnderAnotherName, m_path.c_str());
         std::this_thread::sleep_for(Pause);
     }
 }

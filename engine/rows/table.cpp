@@ -6,13 +6,16 @@
 #include "platform/core/text.h"
 #include "records/base/layout.h"
 
+#include <string_view>
+
 namespace {
 
 /// The SQL with each %s replaced by the column.
 std::string Over(std::string sql, const std::string& column)
 {
-    for (std::size_t at = 0; (at = sql.find("%s", at)) != sql.npos; at += column.size())
-        sql.replace(at, 2, column);
+    constexpr std::string_view Placeholder = "%s";
+    for (std::size_t at = 0; (at = sql.find(Placeholder, at)) != sql.npos; at += column.size())
+        sql.replace(at, Placeholder.size(), column);
     return sql;
 }
 

@@ -3,18 +3,34 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
 
-const Workstation::Command InNamespaces{"unshare", "--user", "--map-root-user", "--mount"};
+/// How the workstation's user gets a mount namespace of its own: as root directly, and otherwise in a user
+/// namespace of its own in which it is root. Nothing where neither can be had.
+std::optional<Workstation::Command> MountNamespace(const Workstation& workstation)
+{
+    for (Workstation::Command command :
+         {Workstation::Command{"unshare", "--mount"},
+          Workstation::Command{"unshare", "--user", "--map-root-user", "--mount"}}) {
+        Workstation::Command probe = command;
+        probe.push_back("true");
+        if (workstation.Start(probe)->Wait() == EXIT_SUCCESS)
+            return command;
+    }
+    return std::nullopt;
+}
 
 /// Runs the command in a mount namespace of its own, in which `folder` is mounted read-only.
-Workstation::Command OnAReadOnlyMount(const fs::path& folder, const Workstation::Command& command)
+Workstation::Command OnAReadOnlyMount(const Workstation::Command& inNamespace, const fs::path& folder,
+                                      const Workstation::Command& command)
 {
-    Workstation::Command whole = InNamespaces;
+    Workstation::Command whole = inNamespace;
     whole.insert(whole.end(), {"sh", "-c", R"(mount --bind -o ro "$0" "$0" && exec "$@")", folder});
     whole.insert(whole.end(), command.begin(), command.end());
     return whole;
@@ -29,9 +45,7 @@ TEST(Refusals, TheNotificationServerSaysWhyItCannotLogOn)
     const fs::path folder = workstation.Home() / ".local/share/korvane";
     const fs::path file = folder / "Korvane.db";
     const Workstation::Command server{"koralertd", "-U", user, "-P", password, "-D", "Korvane"};
-    Workstation::Command probe = InNamespaces;
-    probe.push_back("true");
-    const bool namespaces = workstation.Start(probe)->Wait() == EXIT_SUCCESS;
+    const std::optional<Workstation::Command> inNamespace = MountNamespace(workstation);
 
     const struct {
         const char* what;
@@ -44,12 +58,13 @@ TEST(Refusals, TheNotificationServerSaysWhyItCannotLogOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.readOnly && !namespaces)
+        if (c.readOnly && !inNamespace)
             continue;
         const fs::path link = workstation.Home() / "second.db";
         if (!c.readOnly)
             fs::create_hard_link(file, link);
-        const auto started = workstation.Start(c.readOnly ? OnAReadOnlyMount(folder, server) : server);
+        const auto started =
+            workstation.Start(c.readOnly ? OnAReadOnlyMount(*inNamespace, folder, server) : server);
         const int status = started->Wait();
         fs::remove(link);
         EXPECT_EQ(status, EXIT_FAILURE);
@@ -58,8 +73,9 @@ TEST(Refusals, TheNotificationServerSaysWhyItCannotLogOn)
         EXPECT_THAT(started->Output(), Not(HasSubstr("Unknown Application Error")));
         EXPECT_THAT(started->Output(), Not(HasSubstr("[")));
     }
-    if (!namespaces)
-        GTEST_SKIP() << "This system lets nobody make a mount namespace: the read-only mount was not tried.";
+    if (!inNamespace)
+        GTEST_SKIP()
+            << "This system lets this user make no mount namespace: the read-only mount was not tried.";
 }
 
 } // namespace

@@ -18,20 +18,16 @@ static int Pass(const char* name, int descriptor, int command, void* argument)
     return system(descriptor, command, argument);
 }
 
-int fcntl(int descriptor, int command, ...)
-{
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    return Pass("fcntl", descriptor, command, argument);
-}
+/* The C library has the call under both names. */
+#define PASS_ON(name)                                                                                        \
+    int name(int descriptor, int command, ...)                                                               \
+    {                                                                                                        \
+        va_list arguments;                                                                                   \
+        va_start(arguments, command);                                                                        \
+        void* argument = va_arg(arguments, void*);                                                           \
+        va_end(arguments);                                                                                   \
+        return Pass(#name, descriptor, command, argument);                                                   \
+    }
 
-int fcntl64(int descriptor, int command, ...)
-{
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    return Pass("fcntl64", descriptor, command, argument);
-}
+PASS_ON(fcntl)
+PASS_ON(fcntl64)

@@ -33,9 +33,31 @@ struct Korlink {
     decltype(&KIInsertAccount) insertAccount = nullptr;
 };
 
+bool WriteTo(const char* path, const std::string& text)
+{
+    const int file = open(path, O_WRONLY);
+    const bool written = file >= 0 && write(file, text.data(), text.size()) == ssize_t(text.size());
+    if (file >= 0)
+        close(file);
+    return written;
+}
+
+/// A mount namespace of its own: directly where the process may, as root, and otherwise inside a user
+/// namespace of its own in which its user is root.
+bool OwnMountNamespace()
+{
+    if (unshare(CLONE_NEWNS) == 0)
+        return true;
+    const std::string user = std::to_string(getuid());
+    const std::string group = std::to_string(getgid());
+    return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteTo("/proc/self/setgroups", "deny") &&
+           WriteTo("/proc/self/uid_map", "0 " + user + " 1") &&
+           WriteTo("/proc/self/gid_map", "0 " + group + " 1");
+}
+
 bool HideProc()
 {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    return OwnMountNamespace() && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
 }
 
